@@ -1,0 +1,21 @@
+// The engine: opens SDL, the 800 x 600 OpenGL window and GLEW, then drives the
+// current scene in the fixed-period loop wait, render, input, update. The game
+// overrides initialize to load its assets and install its first scene.
+#pragma once
+
+#include "engine/runtime/QXFrameTimer.h"
+
+struct QXScene;
+
+struct QXGameEngine {
+    QXScene* currentScene = nullptr; // not owned: scenes live until the process ends
+    QXFrameTimer frameTimer;
+
+    virtual bool initialize(int argc, char** argv);
+    virtual void shutdown();
+    virtual ~QXGameEngine() = default;
+
+    // Initialise, loop until a negative scene result, shut down. shutdown runs
+    // on every path, also when initialisation or the first load failed.
+    void run(int argc, char** argv);
+};

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what is missing, builds the test configuration (clang with
+# AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer targets)
+# and runs every test under a virtual X server with SDL's dummy audio driver.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-test"
+"$root/scripts/install-deps.sh"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCELLBREAKER_SANITIZE=ON -DCELLBREAKER_FUZZ=ON -DCELLBREAKER_TESTS=ON
+cmake --build "$build"
+jobs=$(nproc)
+export SDL_AUDIODRIVER=dummy
+cd "$build"
+xvfb-run -a -s '-screen 0 1024x768x24' ctest --output-on-failure -j "$jobs" "$@"

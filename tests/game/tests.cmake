@@ -1,0 +1,2 @@
+# The main-program tests start the real game executable.
+add_dependencies(test_game cellbreaker)

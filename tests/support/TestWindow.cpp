@@ -1,0 +1,32 @@
+// Shared test window; see TestWindow.h.
+#include "tests/support/TestWindow.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace cellbreaker::test {
+
+bool openTestWindow() {
+    static bool opened = false;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0 &&
+            SDL_SetVideoMode(800, 600, 32, SDL_OPENGL | SDL_DOUBLEBUF) != nullptr &&
+            glewInit() == GLEW_OK && GLEW_VERSION_2_0)
+            opened = true;
+    }
+    EXPECT_TRUE(opened) << "no OpenGL 2 window: run the tests under xvfb-run";
+    return opened;
+}
+
+Pixel readPixel(int x, int y) {
+    Pixel pixel{};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
+
+} // namespace cellbreaker::test
