@@ -7,8 +7,8 @@
 
 namespace {
 
-// Comparisons alone would not catch every NaN (d1 >= 0 is false for NaN, but
-// the branch taken depends on d2 > d1), so NaN is tested explicitly.
+// A NaN on only one end (a NaN box offset, say) would pass the comparisons
+// below as an overlap through the other end, so it is ruled out first.
 QXPenetration1D penetrateAxis(float aMin, float aMax, float bMin, float bMax) {
     QXPenetration1D result;
     float d1 = aMax - bMin; // how far A reaches past B's lower face

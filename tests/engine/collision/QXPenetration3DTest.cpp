@@ -122,21 +122,38 @@ TEST(QXPenetration3DTest, LeastPenetrationAxisTiesKeepLowerIndex) {
 
 TEST(QXPenetration3DTest, NaNMeansNoOverlapOnThatAxis) {
     const float nan = std::nanf("");
-    QXVec4 one(1, 1, 1, 0), zero(0, 0, 0, 0);
+    const QXVec4 zero(0, 0, 0, 0), one(1, 1, 1, 0), positionB(0.5f, 0.5f, 0.5f, 1);
     for (int axis = 0; axis < 3; ++axis) {
-        QXVec4 positionA(0, 0, 0, 1);
-        positionA.elements[axis] = nan;
-        QXPenetration3D r;
-        penetrate(r, positionA, zero, one, QXVec4(0.5f, 0.5f, 0.5f, 1), zero, one);
-        EXPECT_EQ(r.elements[axis].direction, 0);
-        EXPECT_EQ(r.elements[axis].depth, 0.0f);
-        EXPECT_FALSE(r.exists);
+        // A NaN position spoils both ends of A; a NaN offset only one of them,
+        // which a plain comparison would let through as an overlap.
+        QXVec4 nanPosition(0, 0, 0, 1), nanMax = one, nanMin = zero;
+        nanPosition.elements[axis] = nan;
+        nanMax.elements[axis] = nan;
+        nanMin.elements[axis] = nan;
+        struct Case {
+            const char* name;
+            QXVec4 position, boxMin, boxMax;
+        } const cases[] = {
+            {"position", nanPosition, zero, one},
+            {"box max", QXVec4(0, 0, 0, 1), zero, nanMax},
+            {"box min", QXVec4(0, 0, 0, 1), nanMin, one},
+        };
+        for (const Case& c : cases) {
+            QXPenetration3D r;
+            penetrate(r, c.position, c.boxMin, c.boxMax, positionB, zero, one);
+            EXPECT_EQ(r.elements[axis].direction, 0) << c.name << ", axis " << axis;
+            EXPECT_EQ(r.elements[axis].depth, 0.0f) << c.name << ", axis " << axis;
+            EXPECT_FALSE(r.exists) << c.name << ", axis " << axis;
+        }
 
         // An infinite extent is not a NaN: the finite side is the way out.
-        QXVec4 huge(0, 0, 0, 0);
+        QXVec4 huge = one;
         huge.elements[axis] = INFINITY;
-        penetrate(r, QXVec4(0, 0, 0, 1), zero, huge, QXVec4(0.5f, 0.5f, 0.5f, 1), zero, one);
+        QXPenetration3D r;
+        penetrate(r, QXVec4(0, 0, 0, 1), zero, huge, positionB, zero, one);
         EXPECT_EQ(r.elements[axis].direction, -1);
+        EXPECT_EQ(r.elements[axis].depth, 1.5f);
+        EXPECT_TRUE(r.exists);
     }
 }
 
