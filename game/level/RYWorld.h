@@ -1,0 +1,78 @@
+// The container of one running level: every game object in a table by id,
+// the physics world they live in, the player, the level script reader, the
+// removal list, the particle pool, the help triggers, the enemies' path
+// scratch grid and the chain-explosion lists. Ids grow by one per object and
+// are never reused; the table iterates in ascending id, the order of the
+// per-frame pass and of drawing. The world owns (and deletes on removal)
+// every object of its table except the player, which the scene owns.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/math/QXVec4.h"
+#include "game/level/RYHelpTrigger.h"
+
+struct QXTexture2D;
+struct RYGameObject;
+struct RYLevelFileReader;
+struct RYLevelScene;
+struct RYMainCharacter;
+struct RYParticlePool;
+struct RYPhysicsWorld;
+
+struct RYWorld {
+    static constexpr int32_t pathGridSize = 20; // cells per side of each path map
+
+    int32_t nextId = 0;                     // the id addObject gives next; never reset
+    int32_t gridSize[3] = {20, 5, 20};      // level extent in cells along x, y (height), z
+    RYPhysicsWorld* physicsWorld = nullptr; // not owned (the scene creates it)
+    RYMainCharacter* player = nullptr;      // not owned; also in the object table
+    std::unique_ptr<RYLevelFileReader> levelFileReader;   // its world is this world
+    std::map<int32_t, RYGameObject*> objects;             // by id; owned, except the player
+    std::vector<int32_t> removals;                        // ids to remove at the end of the pass
+    std::unique_ptr<RYParticlePool> particlePool;         // allocated once with the world
+    RYLevelScene* scene = nullptr;                        // not owned
+    std::vector<RYHelpTrigger> helpTriggers;              // in the order the level added them
+    uint8_t pathGrid[2][pathGridSize][pathGridSize] = {}; // enemies' path-search scratch
+    std::vector<int32_t> pendingExplosions;               // block ids of the next explosion batch
+    std::vector<int32_t> nextExplosions;                  // block ids the running batch reaches
+    int32_t explosionCounter = 0;                         // passes since the last batch, 0..10
+
+    // How the pass puts a help image on the HUD; the scene sets it. Unset (as
+    // in tests and tools without a HUD) the trigger still fires, unseen.
+    std::function<void(QXTexture2D*)> showHelpImage;
+
+    explicit RYWorld(RYLevelScene* scene = nullptr); // first creation step
+    RYWorld(const RYWorld&) = delete;
+    RYWorld& operator=(const RYWorld&) = delete;
+    ~RYWorld(); // deletes the objects it owns; the physics world is not touched
+
+    // Second creation step, once the physics world and the player exist:
+    // grid size (20, 5, 20), both pointers and a level file reader for this
+    // world. The player is not added here: the scene adds it like any object.
+    void setUp(RYPhysicsWorld* physicsWorld, RYMainCharacter* player);
+
+    // Stores object under nextId and writes that id into it; call it right
+    // before the object's set-up so its number equals its id.
+    void addObject(RYGameObject* object);
+    // The object stays in the table, and in the pass, until the pass ends.
+    void queueRemoval(int32_t id);
+    RYGameObject* findObject(int32_t id) const; // null when no object has that id
+    void runPass();
+    void spawnBurst(int32_t count, const QXVec4& position, float speed);
+    // Removes every object but the player and forgets the level's help
+    // triggers and pending explosions; ids and the explosion counter go on.
+    void clearLevel();
+
+    // The removal step of the pass: ids sorted, repeats dropped, each object
+    // unregistered from the physics world and deleted.
+    void carryOutRemovals();
+
+private:
+    void handleCollisions();
+    void fireHelpTriggers();
+};
