@@ -1,0 +1,99 @@
+// Reading OBJ lines into the client data set; the GL side is in
+// QXOBJData_draw.cpp. Keywords are case-sensitive; lines with any other
+// keyword (comments, groups, smoothing, "o") are ignored without a message.
+#include "engine/model/QXOBJData.h"
+
+#include <iostream> // Required for: std::cout
+
+#include "engine/model/QXMTLReader.h"
+#include "engine/model/QXOBJLineScanner.h"
+
+namespace {
+
+// One field of a corner: one-based in the file, zero-based here; an empty
+// field, or one that names no entry (0, negative), is absent (-1).
+int32_t cornerField(std::string_view field) {
+    if (field.empty()) return -1;
+    const int64_t index = static_cast<int64_t>(QXOBJLineScanner::toInt(field)) - 1;
+    return index < 0 ? -1 : static_cast<int32_t>(index);
+}
+
+// 'p', 'p/t', 'p//n' or 'p/t/n'; fields after the third are ignored.
+QXOBJVertexIndices parseCorner(std::string_view token) {
+    std::string_view fields[3];
+    for (std::string_view& field : fields) {
+        const size_t slash = token.find('/');
+        if (slash == std::string_view::npos) {
+            field = token;
+            break;
+        }
+        field = token.substr(0, slash);
+        token.remove_prefix(slash + 1);
+    }
+    QXOBJVertexIndices corner;
+    corner.position = cornerField(fields[0]);
+    corner.texture = cornerField(fields[1]);
+    corner.normal = cornerField(fields[2]);
+    return corner;
+}
+
+} // namespace
+
+void QXOBJData::parse(const std::string& path) {
+    uploadsAtEnd = false;
+    read(path);
+    uploadsAtEnd = true;
+}
+
+void QXOBJData::beginFile(std::string path) {
+    pathParser.parse(path);
+    skippedFaceLines = 0;
+}
+
+void QXOBJData::readLine(std::string line) {
+    QXOBJLineScanner scanner(line);
+    const std::string_view keyword = scanner.nextToken();
+    if (keyword.empty()) return;
+    if (keyword == "f")
+        readFace(scanner);
+    else if (keyword == "v")
+        dataSet.positions.push_back(QXOBJLineScanner::toTuple(scanner.restOfLine()));
+    else if (keyword == "vn")
+        dataSet.normals.push_back(QXOBJLineScanner::toTuple(scanner.restOfLine()));
+    else if (keyword == "vt")
+        dataSet.textureCoordinates.push_back(QXOBJLineScanner::toTuple(scanner.restOfLine()));
+    else if (keyword == "usemtl")
+        dataSet.useMaterial(std::string(scanner.restOfLine()));
+    else if (keyword == "mtllib")
+        readMaterialLibrary(std::string(scanner.restOfLine()));
+}
+
+void QXOBJData::readFace(QXOBJLineScanner& scanner) {
+    faceCorners.clear();
+    for (std::string_view token = scanner.nextToken(); !token.empty(); token = scanner.nextToken())
+        faceCorners.push_back(parseCorner(token));
+    if (!dataSet.addFace(faceCorners.data(), faceCorners.size())) skippedFaceLines += 1;
+}
+
+void QXOBJData::readMaterialLibrary(const std::string& name) {
+    QXMTLReader reader;
+    reader.read(pathParser.context + name);
+    if (reader.skippedLines > 0)
+        std::cout << "QXOBJData: " << pathParser.context << name << ": skipped "
+                  << reader.skippedLines << " material lines before the first newmtl" << std::endl;
+    dataSet.addMaterials(reader.materials);
+}
+
+void QXOBJData::endFile() {
+    if (skippedFaceLines > 0)
+        std::cout << "QXOBJData: " << pathParser.path << ": skipped " << skippedFaceLines
+                  << " face lines without a material or with indices past the lists read so far"
+                  << std::endl;
+    dataSet.finishBlocks();
+    if (uploadsAtEnd) upload();
+}
+
+void QXOBJData::print(std::string prefix) {
+    std::cout << prefix << "OBJ Client Vertex Data Set" << std::endl;
+    dataSet.print(prefix + "\t");
+}

@@ -1,0 +1,56 @@
+// A static triangle mesh read from a Wavefront OBJ file and its MTL file: one
+// vertex per distinct face corner, one index block per material (MTL order),
+// uploaded once into a GL vertex buffer and drawn with one glDrawElements
+// per block. read() parses and uploads (a GL context must be current);
+// parse() stops before the upload, for tools and tests without a context.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/model/QXOBJClientVertexDataSet.h"
+#include "engine/model/QXOBJMaterialProperty.h"
+#include "engine/model/QXOBJVertexIndices.h"
+#include "engine/render/QXVertexBuffer.h"
+#include "engine/text/QXFilePathParser.h"
+#include "engine/text/QXTextFileStreamReader.h"
+
+struct QXOBJLineScanner;
+struct QXProgram;
+
+struct QXOBJData : QXTextFileStreamReader {
+    QXFilePathParser pathParser; // the model's path; its context locates the MTL file
+    QXOBJClientVertexDataSet dataSet;
+    int32_t vertexCount = 0; // vertices in the GL buffer
+    QXVertexBuffer vertexBuffer;
+    int positionAttribute = -1; // attribute indices in vertexBuffer, -1 until uploaded
+    int normalAttribute = -1;
+    int textureAttribute = -1;
+    int32_t skippedFaceLines = 0; // of the last file: no current block or unknown indices
+
+    QXOBJData() = default;
+
+    // Reads the model like read() without the GL upload; upload() may follow.
+    void parse(const std::string& path);
+    // Sends the vertices to the GL buffer. Needs a current GL context.
+    void upload();
+
+    // Draws every block with its own material through program's locations.
+    void draw(const QXProgram& program) const;
+    // Draws every block's triangles with the one given material instead.
+    void drawWithMaterial(const QXProgram& program, const QXOBJMaterialProperty& material) const;
+
+    void beginFile(std::string path) override; // records the path; data already read is kept
+    void readLine(std::string line) override;
+    // prefix + "OBJ Client Vertex Data Set", then the data set one tab deeper.
+    void print(std::string prefix) override;
+    void endFile() override; // finishes the blocks, then uploads unless parse() is reading
+
+private:
+    bool uploadsAtEnd = true;
+    std::vector<QXOBJVertexIndices> faceCorners; // scratch for one "f" line
+
+    void readFace(QXOBJLineScanner& scanner);
+    void readMaterialLibrary(const std::string& name);
+};
