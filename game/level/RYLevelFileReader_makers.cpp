@@ -1,0 +1,157 @@
+// The makers: where each level command meets the class it creates. Every
+// object is added to the world right before its set-up, so that the number
+// it takes there equals its id. A command whose class is not in the game yet
+// is recognised and skipped with one console line; wiring it is a change to
+// its maker here alone. Grid cell (x, y, z) is world (30x, 30z, 30y).
+#include "game/level/RYLevelFileReader.h"
+
+#include "game/level/RYHelpTrigger.h"
+#include "game/level/RYLevelFileReaderListener.h"
+#include "game/level/RYWorld.h"
+#include "game/objects/RYBlock.h"
+
+#include <cassert>
+#include <iostream> // Required for: std::cout
+
+namespace {
+
+// A cell's corner, plus `centre` (0 or half a cell) on each axis asked for.
+QXVec4 worldPoint(int x, int y, int z, float centreX, float centreY, float centreZ) {
+    const float cell = RYLevelFileReader::cellSize;
+    return QXVec4(cell * static_cast<float>(x) + centreX, cell * static_cast<float>(z) + centreY,
+                  cell * static_cast<float>(y) + centreZ, 1.0f);
+}
+
+bool isOneOf(const std::string& word, std::initializer_list<const char*> words) {
+    for (const char* candidate : words)
+        if (word == candidate) return true;
+    return false;
+}
+
+// The class an AI type word makes; every unknown word makes an Anubis.
+const char* intelligenceClass(const std::string& type) {
+    if (isOneOf(type, {"zealot", "wraith", "wraithblade", "charger"})) return "VOZealot";
+    if (isOneOf(type, {"creeper", "rolliepollie", "suicide"})) return "NUCreeper";
+    if (isOneOf(type, {"colossus", "finalboss", "Colossus", "FinalBoss"})) return "NUColossus";
+    return "NUAnubis";
+}
+
+// RYEnemy variants: basic 0, shooter 1, elevator 2, blob 3.
+int enemyVariant(const std::string& type) {
+    if (isOneOf(type, {"shooter", "shoot", "basic_shooter"})) return 1;
+    if (isOneOf(type, {"blob", "Blob", "amoeba", "Amoeba", "bacteria", "Bacteria"})) return 3;
+    return 0;
+}
+
+const char* pickupClass(const std::string& type) {
+    if (type == "destroy" || type == "destroyammo") return "NUDestroyAmmoPickup";
+    if (type == "red" || type == "redammo") return "NURedAmmoPickup";
+    return "NUGrayAmmoPickup";
+}
+
+} // namespace
+
+void RYLevelFileReader::createBlock(int x, int y, int z, int colour) {
+    assert(world != nullptr && "RYLevelFileReader: the world sets itself before a file is read");
+    if (!takeObjectSlot()) return;
+    RYBlock* block = new RYBlock();
+    block->position = worldPoint(x, y, z, 0.0f, 0.0f, 0.0f);
+    world->addObject(block);
+    block->setUp(world->physicsWorld, colour, world);
+
+    RYLevelPlacement placement;
+    placement.maker = RYLevelPlacement::Maker::Block;
+    placement.className = "RYBlock";
+    placement.object = block;
+    placement.x = x, placement.y = y, placement.z = z;
+    placement.colour = colour;
+    placed(placement);
+}
+
+void RYLevelFileReader::createEnemy(int x, int y, int z, const std::string& type) {
+    RYLevelPlacement placement;
+    placement.maker = RYLevelPlacement::Maker::Enemy;
+    placement.className = "RYEnemy";
+    placement.x = x, placement.y = y, placement.z = z;
+    placement.variant = enemyVariant(type);
+    placement.typeWord = type;
+    // RYEnemy (the basic enemies, Part of the enemies folder) is not in the
+    // game yet: at worldPoint(x, y, z, 0, 0, 0), addObject, then
+    // setUp(physicsWorld, world, player, variant).
+    notMadeYet(placement.className);
+    placed(placement);
+}
+
+void RYLevelFileReader::createIntelligence(int x, int y, int z, const std::string& type, int lowerX,
+                                           int lowerY, int upperX, int upperY) {
+    RYLevelPlacement placement;
+    placement.maker = RYLevelPlacement::Maker::Intelligence;
+    placement.className = intelligenceClass(type);
+    placement.x = x, placement.y = y, placement.z = z;
+    placement.typeWord = type;
+    placement.lowerX = lowerX, placement.lowerY = lowerY;
+    placement.upperX = upperX, placement.upperY = upperY;
+    // The AI enemies are not in the game yet: at worldPoint(x, y, z, half,
+    // half, 0), addObject, then setUp(physicsWorld, world, player, 1, lowerX,
+    // lowerY, upperX, upperY).
+    notMadeYet(placement.className);
+    placed(placement);
+}
+
+void RYLevelFileReader::createPickup(int x, int y, int z, const std::string& type) {
+    RYLevelPlacement placement;
+    placement.maker = RYLevelPlacement::Maker::Pickup;
+    placement.className = pickupClass(type);
+    placement.x = x, placement.y = y, placement.z = z;
+    placement.typeWord = type;
+    // The pickups are not in the game yet: at worldPoint(x, y, z, 0, 0, 0),
+    // addObject, then init(physicsWorld, world).
+    notMadeYet(placement.className);
+    placed(placement);
+}
+
+void RYLevelFileReader::createElevator(int x, int y, int z1, int z2) {
+    RYLevelPlacement placement;
+    placement.maker = RYLevelPlacement::Maker::Elevator;
+    placement.className = "RYEnemy";
+    placement.x = x, placement.y = y, placement.z = z1;
+    placement.variant = 2;
+    placement.topLevel = z2;
+    // RYEnemy is not in the game yet: position and startPosition :=
+    // worldPoint(x, y, z1, half, half, half), topLevel := z2, addObject, then
+    // setUp(physicsWorld, world, player, 2).
+    notMadeYet(placement.className);
+    placed(placement);
+}
+
+void RYLevelFileReader::placePlayer(int x, int y, int z, int grey, int destroy, int red) {
+    RYLevelPlacement placement;
+    placement.maker = RYLevelPlacement::Maker::Player;
+    placement.className = "RYMainCharacter";
+    placement.x = x, placement.y = y, placement.z = z;
+    placement.grey = grey, placement.destroy = destroy, placement.red = red;
+    // RYMainCharacter is not in the game yet: the world's player gets
+    // position := worldPoint(x, y, z, half, half, half) and its three ammo
+    // counts; nothing is created.
+    notMadeYet(placement.className);
+    placed(placement);
+}
+
+void RYLevelFileReader::addHelpTrigger(float a, float b, float c, float radius,
+                                       const std::string& name) {
+    assert(world != nullptr && "RYLevelFileReader: the world sets itself before a file is read");
+    RYHelpTrigger trigger;
+    trigger.active = true;
+    const float cell = cellSize;
+    trigger.position = QXVec4(cell * a, cell * c, cell * b, 1.0f);
+    trigger.texture = nullptr; // the HelpTextures entry of name, once the asset library has it
+    trigger.radius = radius;
+    world->helpTriggers.push_back(trigger);
+    std::cout << "READ FILE " << name << std::endl;
+    if (listener != nullptr) listener->helpSignAdded(world->helpTriggers.back(), name, lineNumber);
+}
+
+void RYLevelFileReader::notMadeYet(const char* className) {
+    std::cout << "LEVEL FILE LINE " << lineNumber << ": " << className
+              << " is not in the game yet, skipped" << std::endl;
+}
