@@ -8,8 +8,15 @@ QXTokenizer::QXTokenizer(std::string& text, const QXCharacterTable& table)
     this->text.push_back('\n');
 }
 
-std::string QXTokenizer::nextToken() {
+// Keeps position inside the string and returns its size.
+static int clampedSize(const std::string& text, int& position) {
     const int size = static_cast<int>(text.size());
+    if (position < 0 || position > size) position = position < 0 ? 0 : size;
+    return size;
+}
+
+std::string QXTokenizer::nextToken() {
+    const int size = clampedSize(text, position);
     while (position < size && table.classOf(text[position]) == QXCharacterClass::Delimiter)
         ++position;
     const int start = position;
@@ -25,7 +32,7 @@ std::string QXTokenizer::nextToken() {
 }
 
 std::string QXTokenizer::restOfLine() {
-    const int size = static_cast<int>(text.size());
+    const int size = clampedSize(text, position);
     while (position < size && table.classOf(text[position]) == QXCharacterClass::Delimiter)
         ++position;
     const int start = position;
