@@ -32,5 +32,5 @@ struct QXQXAChoreographyManagerData : QXTextFileStreamReader {
     // The index of the set of that name; 0 when no set has it.
     int32_t stanceSetIndex(const std::string& name) const;
     // One player per set for a new skeleton, which owns the list.
-    std::unique_ptr<QXStanceSetPlayerList> createPlayers() const;
+    std::unique_ptr<QXStanceSetPlayerList> createPlayers();
 };

@@ -31,10 +31,15 @@ struct QXQXSSkeletonData : QXTextFileStreamReader {
     int32_t anchorBone = -1;
     int32_t currentBoneIndex = -1;
     int32_t currentRelationIndex = -1;
-    int32_t boneCount = 0; // set at the end of the file
+    int32_t boneCount = 0;     // set at the end of the file
+    bool uploadsModels = true; // false while parse() reads
 
     QXQXSSkeletonData();
     ~QXQXSSkeletonData() override;
+
+    // Reads the file like read() but only parses the bone models, without
+    // the GL upload: for tools and tests that have no GL context.
+    void parse(const std::string& path);
 
     void beginFile(std::string path) override;
     void readLine(std::string line) override;
@@ -45,6 +50,5 @@ struct QXQXSSkeletonData : QXTextFileStreamReader {
     int32_t boneIndex(const std::string& name) const;
 
     // A new instance bound to the choreography's stance sets; the caller owns it.
-    std::unique_ptr<QXSkeleton>
-    createSkeleton(const QXQXAChoreographyManagerData& choreography) const;
+    std::unique_ptr<QXSkeleton> createSkeleton(QXQXAChoreographyManagerData& choreography) const;
 };

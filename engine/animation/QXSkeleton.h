@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+struct QXOnScreenDefaultRender;
 struct QXProgram;
 struct QXStanceSetPlayer;
 struct QXTransformations;
@@ -29,7 +30,8 @@ struct QXSkeleton {
     // Draws every bone reachable from the root with its model and `program`,
     // using the matrix stack and uploads of a pass's transformations (the
     // on-screen pass or a light's shadow pass).
-    void draw(QXTransformations& transformations, QXProgram& program);
+    void draw(QXTransformations& transformations, const QXProgram& program);
+    void draw(QXOnScreenDefaultRender& pass, const QXProgram& program); // the pass's camera
 
     // Bone i := slerp(a[i], b[i], t) for every bone that both stances cover.
     void applyPose(const std::vector<QXQuat>& a, const std::vector<QXQuat>& b, float t);
