@@ -1,0 +1,178 @@
+"""The small models: missile head and tail, the three ammo pickups, the particle,
+the player's shadow disc and the spinning help symbol.
+
+Missiles fly along their local +z; the game turns the head by +spin and the
+tail by -spin about z, so both carry stripes or fins of alternating colour that
+make the counter-rotation visible. Pickups spin about y and differ in shape as
+well as colour: blue rings (gray ammo), a red star (red ammo), a grey drill
+(destroy ammo), echoing the O and X emblems of the blue and red blocks.
+"""
+
+import math
+
+from . import shapes
+from .mesh import Frame, Material, Mesh, add, cross, normalize, scale
+
+SILVER = Material("MissileSilver", (0.84, 0.86, 0.90), ks=(0.8, 0.8, 0.8))
+CHARCOAL = Material("MissileCharcoal", (0.16, 0.17, 0.20), ks=(0.4, 0.4, 0.4))
+FIN_HOT = Material("MissileFinOrange", (1.0, 0.40, 0.08), ks=(0.4, 0.3, 0.2))
+FIN_WHITE = Material("MissileFinWhite", (0.95, 0.95, 0.95), ks=(0.4, 0.4, 0.4))
+EXHAUST = Material("MissileExhaust", (1.0, 0.6, 0.15), ka=(2.0, 1.3, 0.4), ks=(0.0, 0.0, 0.0))
+
+
+def missile_head():
+    mesh = Mesh("MissileHead")
+    s = mesh.material(SILVER)
+    c = mesh.material(CHARCOAL)
+    profile = [(0.0, 2.6), (2.0, 2.6), (3.6, 2.35), (5.0, 1.75), (6.2, 0.95), (7.0, 0.35),
+               (7.25, 0.0)]
+    shapes.revolve(mesh, [s, c], profile, 8)
+    shapes.disc(mesh, c, (0.0, 0.0, 0.0), (0.0, 0.0, -1.0), 2.6, 0.0, 16)
+    return mesh
+
+
+def missile_tail():
+    mesh = Mesh("MissileTail")
+    body = mesh.material(CHARCOAL)
+    hot = mesh.material(FIN_HOT)
+    white = mesh.material(FIN_WHITE)
+    glow = mesh.material(EXHAUST)
+    shapes.revolve(mesh, [body], [(0.0, 2.6), (-3.4, 2.6), (-5.0, 1.9)], 16)
+    shapes.disc(mesh, body, (0.0, 0.0, 0.0), (0.0, 0.0, 1.0), 2.6, 0.0, 16)
+    shapes.disc(mesh, glow, (0.0, 0.0, -5.0), (0.0, 0.0, -1.0), 1.9, 0.0, 16)
+    for k in range(4):
+        ang = math.pi * 0.25 + k * math.pi * 0.5
+        radial = (math.cos(ang), math.sin(ang), 0.0)
+        axis = (0.0, 0.0, 1.0)
+        f = Frame((0.0, 0.0, 0.0), radial, axis, cross(radial, axis))
+        outline = [(2.3, -1.0), (2.3, -5.0), (5.6, -5.9), (5.6, -3.9)]
+        shapes.raise_polygon(mesh, hot if k % 2 == 0 else white, f, outline, -0.3, 0.3,
+                             bottom=True)
+    return mesh
+
+
+def blue_ammo():
+    """Two crossed rings around a glowing core: round from every side."""
+    ring = Material("BlueAmmoRing", (0.14, 0.40, 1.0), ks=(0.7, 0.7, 0.8))
+    core = Material("BlueAmmoCore", (0.60, 0.86, 1.0), ka=(1.1, 1.5, 2.0), ks=(0.5, 0.5, 0.5))
+    mesh = Mesh("BlueAmmo")
+    r = mesh.material(ring)
+    c = mesh.material(core)
+    shapes.torus(mesh, r, (0.0, 0.0, 0.0), (0.0, 0.0, 1.0), 8.6, 1.5, 32, 10)
+    shapes.torus(mesh, r, (0.0, 0.0, 0.0), (1.0, 0.0, 0.0), 8.6, 1.5, 32, 10)
+    shapes.sphere(mesh, c, (0.0, 0.0, 0.0), 4.4, 10, 16)
+    return mesh
+
+
+def red_ammo():
+    """Four spikes along the cube diagonals: an X from the front, a star turning."""
+    spike = Material("RedAmmoSpike", (1.0, 0.26, 0.06), ks=(0.5, 0.4, 0.3))
+    tip = Material("RedAmmoTip", (1.0, 0.80, 0.35), ka=(1.9, 1.3, 0.5), ks=(0.4, 0.4, 0.4))
+    core = Material("RedAmmoCore", (0.50, 0.05, 0.03), ks=(0.6, 0.5, 0.5))
+    mesh = Mesh("RedAmmo")
+    s = mesh.material(spike)
+    t = mesh.material(tip)
+    c = mesh.material(core)
+    for d in ((1, 1, 1), (1, 1, -1), (1, -1, 1), (-1, 1, 1)):
+        n = normalize(d)
+        a, b = scale(n, -11.0), scale(n, 11.0)
+        shapes.prism(mesh, s, a, b, 2.8, roll=math.pi / 4.0, cap_a=4.5, cap_b=4.5, cap_mat=t)
+    # Octahedral core.
+    r = 4.6
+    axes = [(r, 0, 0), (-r, 0, 0), (0, r, 0), (0, -r, 0), (0, 0, r), (0, 0, -r)]
+    for sx in (0, 1):
+        for sy in (2, 3):
+            for sz in (4, 5):
+                tri = [axes[sx], axes[sy], axes[sz]]
+                mesh.poly(c, tri, add(add(axes[sx], axes[sy]), axes[sz]))
+    return mesh
+
+
+def destroy_ammo():
+    """An upright drill with fins: tall and pointed, unlike the other two."""
+    steel = Material("DestroyAmmoSteel", (0.64, 0.66, 0.70), ks=(0.9, 0.9, 0.9))
+    dark = Material("DestroyAmmoDark", (0.22, 0.23, 0.27), ks=(0.5, 0.5, 0.5))
+    band = Material("DestroyAmmoBand", (1.0, 0.95, 0.78), ka=(1.9, 1.8, 1.4), ks=(0.3, 0.3, 0.3))
+    mesh = Mesh("DestroyAmmo")
+    st = mesh.material(steel)
+    dk = mesh.material(dark)
+    bd = mesh.material(band)
+    up = (0.0, 1.0, 0.0)
+    shapes.revolve(mesh, [st], [(-9.0, 3.8), (-7.5, 5.2), (-1.2, 5.2)], 16, axis=up)
+    shapes.revolve(mesh, [bd], [(-1.2, 5.8), (1.2, 5.8)], 16, axis=up)
+    shapes.disc(mesh, bd, (0.0, -1.2, 0.0), (0.0, -1.0, 0.0), 5.8, 5.2, 16)
+    shapes.disc(mesh, bd, (0.0, 1.2, 0.0), (0.0, 1.0, 0.0), 5.8, 5.2, 16)
+    # Drill point in alternating flutes.
+    shapes.revolve(mesh, [st, dk], [(1.2, 5.2), (4.0, 4.4), (7.5, 2.4), (10.5, 0.4), (11.2, 0.0)],
+                   12, axis=up)
+    shapes.disc(mesh, dk, (0.0, -9.0, 0.0), (0.0, -1.0, 0.0), 3.8, 0.0, 16)
+    for k in range(3):
+        ang = k * 2.0 * math.pi / 3.0
+        radial = (math.cos(ang), 0.0, math.sin(ang))
+        f = Frame((0.0, 0.0, 0.0), radial, up, cross(radial, up))
+        outline = [(4.8, -2.5), (4.8, -9.0), (9.0, -10.2), (9.0, -6.5)]
+        shapes.raise_polygon(mesh, dk, f, outline, -0.45, 0.45, bottom=True)
+    return mesh
+
+
+def particle():
+    """A small bevelled cube: its colour comes from the particle's own material."""
+    mesh = Mesh("Particle")
+    m = mesh.material(Material("Particle", (1.0, 1.0, 1.0)))
+    shapes.chamfered_box(mesh, m, (2.0, 2.0, 2.0), 0.6)
+    return mesh
+
+
+def shadow():
+    """Flat disc facing up, darkest in the middle; drawn 2 units above whatever the
+    player stands on, so it needs no thickness."""
+    mesh = Mesh("Shadow")
+    rings = [(0.0, 6.5, 0.02), (6.5, 9.5, 0.06), (9.5, 12.0, 0.11)]
+    for k, (r_in, r_out, shade) in enumerate(rings):
+        m = mesh.material(Material("Shadow%d" % k, (shade, shade, shade * 1.15), ks=(0.0, 0.0, 0.0)))
+        shapes.disc(mesh, m, (0.0, 0.0, 0.0), (0.0, 1.0, 0.0), r_out, r_in, 32)
+    return mesh
+
+
+def _question_mark(mesh, mat, frame, base, top, size, lift):
+    """A raised '?' drawn on a frame, `size` times its 16-unit design height."""
+
+    def sc(pts):
+        return [(a * size, b * size + lift) for a, b in pts]
+
+    outer, inner = shapes.arc(0.0, 3.0, 4.5, 2.2, math.radians(200.0), math.radians(-90.0), 18)
+    shapes.raise_band(mesh, mat, frame, sc(outer), sc(inner), base, top, 0.3)
+    outer, inner = shapes.bar((0.0, 0.6), (0.0, -3.4), 2.3)
+    shapes.raise_band(mesh, mat, frame, sc(outer), sc(inner), base, top, 0.3)
+    dot = [(1.5 * math.cos(a), -6.4 + 1.5 * math.sin(a))
+           for a in [k * math.pi / 4.0 + math.pi / 8.0 for k in range(8)]]
+    shapes.raise_polygon(mesh, mat, frame, sc(dot), base, top, 0.3)
+
+
+def help_symbol():
+    """A blue lantern with a glowing '?' on each side and on top: some face always
+    looks at the camera the right way round while it spins about y."""
+    body = Material("HelpBody", (0.10, 0.20, 0.58), ka=(0.25, 0.42, 1.1), ks=(0.5, 0.5, 0.6))
+    glyph = Material("HelpGlyph", (1.0, 0.84, 0.25), ka=(1.9, 1.55, 0.5), ks=(0.5, 0.5, 0.3))
+    mesh = Mesh("HelpSymbol")
+    b = mesh.material(body)
+    g = mesh.material(glyph)
+    hx, hy = 8.0, 12.0
+    shapes.chamfered_box(mesh, b, (hx, hy, hx), 1.4)
+    for f, dist in shapes.face_frames_box(hx, hy, hx):
+        _question_mark(mesh, g, f, dist, dist + 1.3, 1.2, 0.6)
+    top = Frame((0.0, 0.0, 0.0), (-1.0, 0.0, 0.0), (0.0, 0.0, 1.0), (0.0, 1.0, 0.0))
+    _question_mark(mesh, g, top, hy, hy + 1.0, 0.75, 0.3)
+    return mesh
+
+
+PROPS = {
+    "Data/Attack/Missile/Models/MissileHead": missile_head,
+    "Data/Attack/Missile/Models/MissileTail": missile_tail,
+    "Data/Status/Shadow/Shadow": shadow,
+    "Data/Items/Models/RedAmmo": red_ammo,
+    "Data/Items/Models/BlueAmmo": blue_ammo,
+    "Data/Items/Models/DestroyAmmo": destroy_ammo,
+    "Data/Particles/Particle": particle,
+    "Data/Text/HelpSymbol": help_symbol,
+}
