@@ -86,9 +86,9 @@ void QXOBJData::readMaterialLibrary(const std::string& name) {
 
 void QXOBJData::endFile() {
     if (skippedFaceLines > 0)
-        std::cout << "QXOBJData: " << pathParser.path << ": skipped " << skippedFaceLines
-                  << " face lines without a material or with indices past the lists read so far"
-                  << std::endl;
+        std::cout << "QXOBJData: " << pathParser.path
+                  << ": face lines skipped (no material, or indices past the lists read so far): "
+                  << skippedFaceLines << std::endl;
     dataSet.finishBlocks();
     if (uploadsAtEnd) upload();
 }
