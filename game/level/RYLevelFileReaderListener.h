@@ -4,6 +4,8 @@
 // no listener; every call carries the 1-based line number of the file.
 #pragma once
 
+#include "engine/math/QXVec4.h"
+
 #include <string>
 
 struct RYGameObject;
@@ -14,17 +16,17 @@ struct RYLevelPlacement {
     enum class Maker { Block, Enemy, Intelligence, Pickup, Elevator, Player };
 
     Maker maker = Maker::Block;
-    std::string command;                // the command word of the line
-    const char* className = "";         // the class the command makes ("RYBlock", "NUAnubis", ...)
-    RYGameObject* object = nullptr;     // not owned; null while that class is not in the game yet
-    int x = 0, y = 0, z = 0;            // grid cell; for an elevator z is its bottom level
-    int colour = -1;                    // blocks: colour index
-    int variant = -1;                   // basic enemies, pets and elevators
-    std::string typeWord;               // enemies, AI enemies and pickups, as written
-    int lowerX = 0, lowerY = 0;         // AI patrol bounds, grid cells
-    int upperX = 0, upperY = 0;         //
-    int topLevel = 0;                   // elevators: grid height of the top stop
-    int grey = 0, destroy = 0, red = 0; // player ammo
+    const char* className = "";     // the class the command makes ("RYBlock", "NUAnubis", ...)
+    RYGameObject* object = nullptr; // not owned; null while that class is not in the game yet
+    int x = 0, y = 0, z = 0;        // grid cell; for an elevator z is its bottom level
+    QXVec4 position{0.0f, 0.0f, 0.0f, 1.0f}; // world point handed to the object, before set-up
+    int colour = -1;                         // blocks: colour index
+    int variant = -1;                        // basic enemies, pets and elevators
+    std::string typeWord;                    // enemies, AI enemies and pickups, as written
+    int lowerX = 0, lowerY = 0;              // AI patrol bounds, grid cells
+    int upperX = 0, upperY = 0;              //
+    int topLevel = 0;                        // elevators: grid height of the top stop
+    int grey = 0, destroy = 0, red = 0;      // player ammo
 };
 
 struct RYLevelFileReaderListener {

@@ -22,6 +22,8 @@ QXVec4 worldPoint(int x, int y, int z, float centreX, float centreY, float centr
                   cell * static_cast<float>(y) + centreZ, 1.0f);
 }
 
+const float half = RYLevelFileReader::cellSize / 2.0f;
+
 bool isOneOf(const std::string& word, std::initializer_list<const char*> words) {
     for (const char* candidate : words)
         if (word == candidate) return true;
@@ -64,6 +66,7 @@ void RYLevelFileReader::createBlock(int x, int y, int z, int colour) {
     placement.className = "RYBlock";
     placement.object = block;
     placement.x = x, placement.y = y, placement.z = z;
+    placement.position = worldPoint(x, y, z, 0.0f, 0.0f, 0.0f);
     placement.colour = colour;
     placed(placement);
 }
@@ -73,11 +76,11 @@ void RYLevelFileReader::createEnemy(int x, int y, int z, const std::string& type
     placement.maker = RYLevelPlacement::Maker::Enemy;
     placement.className = "RYEnemy";
     placement.x = x, placement.y = y, placement.z = z;
+    placement.position = worldPoint(x, y, z, 0.0f, 0.0f, 0.0f);
     placement.variant = enemyVariant(type);
     placement.typeWord = type;
-    // RYEnemy (the basic enemies, Part of the enemies folder) is not in the
-    // game yet: at worldPoint(x, y, z, 0, 0, 0), addObject, then
-    // setUp(physicsWorld, world, player, variant).
+    // RYEnemy is not in the game yet: at placement.position, addObject,
+    // then setUp(physicsWorld, world, player, variant).
     notMadeYet(placement.className);
     placed(placement);
 }
@@ -88,12 +91,13 @@ void RYLevelFileReader::createIntelligence(int x, int y, int z, const std::strin
     placement.maker = RYLevelPlacement::Maker::Intelligence;
     placement.className = intelligenceClass(type);
     placement.x = x, placement.y = y, placement.z = z;
+    placement.position = worldPoint(x, y, z, half, half, 0.0f);
     placement.typeWord = type;
     placement.lowerX = lowerX, placement.lowerY = lowerY;
     placement.upperX = upperX, placement.upperY = upperY;
-    // The AI enemies are not in the game yet: at worldPoint(x, y, z, half,
-    // half, 0), addObject, then setUp(physicsWorld, world, player, 1, lowerX,
-    // lowerY, upperX, upperY).
+    // The AI enemies are not in the game yet: at placement.position,
+    // addObject, then setUp(physicsWorld, world, player, 1, lowerX, lowerY,
+    // upperX, upperY).
     notMadeYet(placement.className);
     placed(placement);
 }
@@ -103,8 +107,9 @@ void RYLevelFileReader::createPickup(int x, int y, int z, const std::string& typ
     placement.maker = RYLevelPlacement::Maker::Pickup;
     placement.className = pickupClass(type);
     placement.x = x, placement.y = y, placement.z = z;
+    placement.position = worldPoint(x, y, z, 0.0f, 0.0f, 0.0f);
     placement.typeWord = type;
-    // The pickups are not in the game yet: at worldPoint(x, y, z, 0, 0, 0),
+    // The pickups are not in the game yet: at placement.position,
     // addObject, then init(physicsWorld, world).
     notMadeYet(placement.className);
     placed(placement);
@@ -115,25 +120,34 @@ void RYLevelFileReader::createElevator(int x, int y, int z1, int z2) {
     placement.maker = RYLevelPlacement::Maker::Elevator;
     placement.className = "RYEnemy";
     placement.x = x, placement.y = y, placement.z = z1;
+    placement.position = worldPoint(x, y, z1, half, half, half);
     placement.variant = 2;
     placement.topLevel = z2;
     // RYEnemy is not in the game yet: position and startPosition :=
-    // worldPoint(x, y, z1, half, half, half), topLevel := z2, addObject, then
+    // placement.position, topLevel := z2, addObject, then
     // setUp(physicsWorld, world, player, 2).
     notMadeYet(placement.className);
     placed(placement);
 }
 
 void RYLevelFileReader::placePlayer(int x, int y, int z, int grey, int destroy, int red) {
+    assert(world != nullptr && "RYLevelFileReader: the world sets itself before a file is read");
     RYLevelPlacement placement;
     placement.maker = RYLevelPlacement::Maker::Player;
     placement.className = "RYMainCharacter";
     placement.x = x, placement.y = y, placement.z = z;
+    placement.position = worldPoint(x, y, z, half, half, half);
     placement.grey = grey, placement.destroy = destroy, placement.red = red;
-    // RYMainCharacter is not in the game yet: the world's player gets
-    // position := worldPoint(x, y, z, half, half, half) and its three ammo
-    // counts; nothing is created.
-    notMadeYet(placement.className);
+    // Nothing is created: the world's own player moves. Its ammo counts
+    // (grayAmmo, destroyAmmo, redAmmo := grey, destroy, red) wait for
+    // RYMainCharacter; until then only the position is set.
+    if (world->playerObject != nullptr) {
+        world->playerObject->position = placement.position;
+        placement.object = world->playerObject;
+    } else {
+        std::cout << "LEVEL FILE LINE " << lineNumber << ": this world has no player to place"
+                  << std::endl;
+    }
     placed(placement);
 }
 
