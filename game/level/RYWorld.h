@@ -31,6 +31,7 @@ struct RYWorld {
     int32_t gridSize[3] = {20, 5, 20};      // level extent in cells along x, y (height), z
     RYPhysicsWorld* physicsWorld = nullptr; // not owned (the scene creates it)
     RYMainCharacter* player = nullptr;      // not owned; also in the object table
+    RYGameObject* playerObject = nullptr;   // the player as a game object (set up with it)
     std::unique_ptr<RYLevelFileReader> levelFileReader;   // its world is this world
     std::map<int32_t, RYGameObject*> objects;             // by id; owned, except the player
     std::vector<int32_t> removals;                        // ids to remove at the end of the pass
@@ -54,7 +55,15 @@ struct RYWorld {
     // Second creation step, once the physics world and the player exist:
     // grid size (20, 5, 20), both pointers and a level file reader for this
     // world. The player is not added here: the scene adds it like any object.
-    void setUp(RYPhysicsWorld* physicsWorld, RYMainCharacter* player);
+    // A template only so that the player's class need not be known here: the
+    // caller, who knows it, hands over the player also as a game object.
+    template <class Player> void setUp(RYPhysicsWorld* physicsWorld, Player* player) {
+        setUpWithPlayer(physicsWorld, player, player);
+    }
+    // playerObject is the player seen as a game object; tests that have no
+    // player character pass a plain game object of kind Player and no player.
+    void setUpWithPlayer(RYPhysicsWorld* physicsWorld, RYMainCharacter* player,
+                         RYGameObject* playerObject);
 
     // Stores object under nextId and writes that id into it; call it right
     // before the object's set-up so its number equals its id.
