@@ -1,0 +1,90 @@
+#version 120
+// Lit models: the scene's ambient colour on the material's ambient colour,
+// plus every spot light whose is_on is 1 (Blinn-Phong diffuse and specular),
+// each shadowed through its blurred variance shadow map. Materials carry no
+// textures here, so none is sampled. Alpha is the material's (its "d").
+
+struct QXSpotLight {
+    vec4 diffuse_color;
+    vec4 specular_color;
+    mat4 change_of_view_projection_matrix; // camera eye space -> light clip space
+    vec4 eye_space_light_position;
+    sampler2D shadow_map; // moments of the distance to the light
+    int is_on;
+};
+
+uniform QXSpotLight qx_spot_light[4];
+uniform vec4 qx_light_ambient_color;
+uniform vec4 qx_ambient_color;
+uniform vec4 qx_diffuse_color;
+uniform vec4 qx_specular_color;
+
+varying vec3 eyePosition;
+varying vec3 eyeNormal;
+
+// Materials send no shininess, so every highlight has the same spread.
+const float shininess = 32.0;
+// Chebyshev's bound lets some light through behind an occluder when the
+// receiver is close behind it; visibilities below this fraction are cut to
+// dark and the rest stretched over 0 to 1.
+const float bleedingCut = 0.2;
+
+// How much of the light reaches this fragment: 0 outside the light's cone
+// or behind it, the shadow map's answer inside, softened at the cone's rim.
+float visibility(sampler2D shadowMap, mat4 changeOfViewProjection, float distanceToLight) {
+    vec4 clip = changeOfViewProjection * vec4(eyePosition, 1.0);
+    if (clip.w <= 0.0) return 0.0;
+    vec2 device = clip.xy / clip.w;
+    float cone = 1.0 - smoothstep(0.85, 1.0, length(device));
+    if (cone <= 0.0) return 0.0;
+    vec2 moments = texture2D(shadowMap, device * 0.5 + 0.5).xy;
+    // The small bias and variance floor, relative to the distance, absorb
+    // the rounding of depth squared in single precision.
+    float depth = distanceToLight * (1.0 - 0.002);
+    if (depth <= moments.x) return cone;
+    float variance = max(moments.y - moments.x * moments.x, 1.0e-5 * depth * depth);
+    float delta = depth - moments.x;
+    float lit = variance / (variance + delta * delta);
+    return cone * clamp((lit - bleedingCut) / (1.0 - bleedingCut), 0.0, 1.0);
+}
+
+vec3 spotLight(vec3 normal, vec4 diffuseColor, vec4 specularColor, mat4 changeOfViewProjection,
+               vec4 lightPosition, sampler2D shadowMap) {
+    vec3 toLight = lightPosition.xyz - eyePosition;
+    float distanceToLight = length(toLight);
+    if (distanceToLight <= 0.0) return vec3(0.0);
+    toLight /= distanceToLight;
+    float facing = dot(normal, toLight);
+    if (facing <= 0.0) return vec3(0.0);
+    float light = visibility(shadowMap, changeOfViewProjection, distanceToLight);
+    if (light <= 0.0) return vec3(0.0);
+    vec3 halfway = normalize(toLight + normalize(-eyePosition));
+    vec3 diffuse = qx_diffuse_color.rgb * diffuseColor.rgb * facing;
+    vec3 specular = qx_specular_color.rgb * specularColor.rgb *
+                    pow(max(dot(normal, halfway), 0.0), shininess);
+    return light * (diffuse + specular);
+}
+
+void main() {
+    float normalLength = length(eyeNormal);
+    vec3 normal = normalLength > 0.0 ? eyeNormal / normalLength : vec3(0.0, 0.0, 1.0);
+    vec3 color = qx_ambient_color.rgb * qx_light_ambient_color.rgb;
+    // Sampler members are indexed with constants only, as GLSL 1.20 requires.
+    if (qx_spot_light[0].is_on == 1)
+        color += spotLight(normal, qx_spot_light[0].diffuse_color, qx_spot_light[0].specular_color,
+                           qx_spot_light[0].change_of_view_projection_matrix,
+                           qx_spot_light[0].eye_space_light_position, qx_spot_light[0].shadow_map);
+    if (qx_spot_light[1].is_on == 1)
+        color += spotLight(normal, qx_spot_light[1].diffuse_color, qx_spot_light[1].specular_color,
+                           qx_spot_light[1].change_of_view_projection_matrix,
+                           qx_spot_light[1].eye_space_light_position, qx_spot_light[1].shadow_map);
+    if (qx_spot_light[2].is_on == 1)
+        color += spotLight(normal, qx_spot_light[2].diffuse_color, qx_spot_light[2].specular_color,
+                           qx_spot_light[2].change_of_view_projection_matrix,
+                           qx_spot_light[2].eye_space_light_position, qx_spot_light[2].shadow_map);
+    if (qx_spot_light[3].is_on == 1)
+        color += spotLight(normal, qx_spot_light[3].diffuse_color, qx_spot_light[3].specular_color,
+                           qx_spot_light[3].change_of_view_projection_matrix,
+                           qx_spot_light[3].eye_space_light_position, qx_spot_light[3].shadow_map);
+    gl_FragColor = vec4(color, qx_ambient_color.a);
+}

@@ -1,0 +1,48 @@
+// The engine library's program-wide state: the two texture sampling sets,
+// the full-screen quad, the six shader programs of the passes and the two
+// environment models. initializeLibrary fills it once, after the GL context
+// exists; nothing in it is ever released.
+#pragma once
+
+#include <string>
+
+#include "engine/render/QXTextureParameters.h"
+
+struct QXOBJData;
+struct QXProgram;
+
+struct QXLibrary {
+    // The program slots, in the order they are built and reported.
+    enum ProgramSlot {
+        HorizontalGaussianBlur,
+        VerticalGaussianBlur,
+        ScreenDebugDisplay,
+        SpotLightShadowMapping,
+        DefaultRender,
+        ScreenRender,
+        ProgramCount
+    };
+
+    QXTextureParameters clampParameters;  // shadow maps and blur targets
+    QXTextureParameters repeatParameters; // images loaded from files
+    // Corners of normalised device space, counter-clockwise from the lower left.
+    float fullScreenQuad[8] = {-1.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};
+    QXProgram* programs[ProgramCount] = {}; // null before initializeLibrary
+    QXOBJData* cubeBackgroundModel = nullptr;
+    QXOBJData* objectMarkerModel = nullptr;
+
+    QXProgram* horizontalGaussianBlurProgram() const { return programs[HorizontalGaussianBlur]; }
+    QXProgram* verticalGaussianBlurProgram() const { return programs[VerticalGaussianBlur]; }
+    QXProgram* screenDebugDisplayProgram() const { return programs[ScreenDebugDisplay]; }
+    QXProgram* spotLightShadowMappingProgram() const { return programs[SpotLightShadowMapping]; }
+    QXProgram* defaultRenderProgram() const { return programs[DefaultRender]; }
+    QXProgram* screenRenderProgram() const { return programs[ScreenRender]; }
+};
+
+extern QXLibrary qxLibrary;
+
+// root is the library folder as data paths write it ("QXLibrary"); every
+// library file is root followed directly by its piece ("\GLSL\...").
+// Prints "INITIALIZING" and the program reports. Call it once: every call
+// builds (and keeps) a new set of programs and models.
+void initializeLibrary(std::string root);

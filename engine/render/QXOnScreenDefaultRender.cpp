@@ -1,0 +1,20 @@
+// The lit on-screen pass; see QXOnScreenDefaultRender.h.
+#include "engine/render/QXOnScreenDefaultRender.h"
+
+#include "engine/render/QXProgram.h"
+#include "engine/runtime/QXScene.h"
+
+void QXOnScreenDefaultRender::begin() {
+    QXRender::begin();
+    transformations.applyViewport();
+}
+
+void QXOnScreenDefaultRender::init() {
+    setWindowTarget();
+}
+
+void QXOnScreenDefaultRender::prepare(QXProgram& program, QXScene& scene) {
+    program.use();
+    scene.bindLights(program, transformations);
+    transformations.bindMatrixLocations(program);
+}

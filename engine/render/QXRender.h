@@ -1,0 +1,29 @@
+// The base of every render pass. A pass owns its target (the window or a
+// frame buffer object) and is used as init once, then begin, draw, end every
+// frame. Passes are never destroyed through a base pointer and never release
+// their GL objects, so the family has no virtual destructor.
+#pragma once
+
+#include <GL/glew.h>
+
+#include "engine/render/QXFrameBuffer.h"
+
+struct QXTexture2D;
+
+struct QXRender {
+    QXFrameBuffer frameBuffer;
+    GLenum drawBuffer = GL_BACK;
+
+    // Binds the target, clears colour (to opaque black) and depth, enables depth testing.
+    virtual void begin();
+    virtual void draw() {}
+    virtual void end(); // glFlush
+
+    void setWindowTarget();    // the window's back buffer
+    void setOffscreenTarget(); // a new frame buffer object, colour attachment 0
+
+protected:
+    // The full-screen quad of the library with texture on unit 0, from client
+    // memory. Does nothing when the program has no "qx_vertex".
+    static void drawQuad(const QXTexture2D* texture, int vertexLocation, int textureInputLocation);
+};

@@ -1,0 +1,56 @@
+// Shader compilation and its console reports; see QXShader.h. Every line is
+// handed to the compiler followed by its line end: joined end to end, a line
+// comment would swallow the rest of the file and "#version" the next line.
+#include "engine/render/QXShader.h"
+
+#include <iostream>
+#include <vector>
+
+#include "engine/render/QXProgramReport.h"
+
+QXShader::QXShader(GLenum type) : type(type) {}
+
+void QXShader::compile(const std::string& path) {
+    load(path);
+    id = glCreateShader(type);
+    std::vector<std::string> withLineEnds;
+    withLineEnds.reserve(lines.size());
+    std::vector<const GLchar*> strings;
+    strings.reserve(lines.size());
+    for (const std::string& line : lines)
+        withLineEnds.push_back(line + "\n");
+    for (const std::string& line : withLineEnds)
+        strings.push_back(line.c_str());
+    glShaderSource(id, static_cast<GLsizei>(strings.size()), strings.data(), nullptr);
+    glCompileShader(id);
+}
+
+void QXShader::printInfoLog() const {
+    GLint length = 0;
+    glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
+    std::string log;
+    if (length > 0) {
+        std::vector<GLchar> buffer(static_cast<size_t>(length) + 1, '\0');
+        glGetShaderInfoLog(id, length, nullptr, buffer.data());
+        log = buffer.data();
+    }
+    printFramedInfoLog("SHADER INFO LOG FOR SHADER : " + std::to_string(id), length, log);
+}
+
+void QXShader::printInfo() const {
+    GLint deleted = 0;
+    GLint compiled = 0;
+    glGetShaderiv(id, GL_DELETE_STATUS, &deleted);
+    glGetShaderiv(id, GL_COMPILE_STATUS, &compiled);
+    std::cout << "\n";
+    printFrame();
+    std::cout << "PRINTING SHADER INFO FOR " << id << "\n\n";
+    if (type == GL_VERTEX_SHADER) std::cout << "SHADER TYPE: VERTEX SHADER\n";
+    if (type == GL_FRAGMENT_SHADER) std::cout << "SHADER TYPE: FRAGMENT SHADER\n";
+    std::cout << "DELETE TYPE: " << (deleted == 1 ? "DELETED" : "NOT DELETED") << "\n";
+    std::cout << "COMPILE TYPE: "
+              << (compiled == 1 ? "SUCCESSFULLY COMPILED" : "NOT SUCCESSFULLY COMPILED") << "\n";
+    std::cout << "\n";
+    printFrame();
+    std::cout << std::endl;
+}

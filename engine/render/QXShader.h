@@ -1,0 +1,23 @@
+// One GLSL shader compiled from a file. Owned by its QXProgram and never
+// detached or deleted. Compile errors are not examined here; they show in
+// the console reports and as a program that does not link.
+#pragma once
+
+#include <GL/glew.h>
+#include <string>
+
+#include "engine/render/QXSource.h"
+
+struct QXShader : QXSource {
+    const GLenum type; // GL_VERTEX_SHADER or GL_FRAGMENT_SHADER
+    GLuint id = 0;
+
+    explicit QXShader(GLenum type);
+    virtual ~QXShader() = default;
+
+    // Loads the file's lines (includes expanded), creates the GL shader and
+    // compiles it; every line reaches the compiler as a line of its own.
+    void compile(const std::string& path);
+    void printInfoLog() const; // the compiler's log between frames, on standard output
+    void printInfo() const;    // type, delete and compile status
+};

@@ -1,0 +1,115 @@
+// Texture creation and image loading. SDL_image hands back surfaces of many
+// layouts (palettized and grey images come as 8-bit surfaces); only 24-bit
+// RGB and 32-bit RGBA surfaces in GL's byte order go up as they are, every
+// other one is converted first, so glTexImage2D never reads past the pixels.
+#include "engine/render/QXTexture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h> // Required for: IMG_Load
+#include <iostream>
+
+#include "engine/render/QXGLNames.h"
+#include "engine/render/QXTextureParameters.h"
+#include "engine/text/QXHostPath.h"
+
+namespace {
+
+// Channel masks of a surface whose bytes read R, G, B(, A) in memory order.
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+constexpr Uint32 redMask24 = 0xff0000, greenMask24 = 0x00ff00, blueMask24 = 0x0000ff;
+constexpr Uint32 redMask32 = 0xff000000, greenMask32 = 0x00ff0000, blueMask32 = 0x0000ff00,
+                 alphaMask32 = 0x000000ff;
+#else
+constexpr Uint32 redMask24 = 0x0000ff, greenMask24 = 0x00ff00, blueMask24 = 0xff0000;
+constexpr Uint32 redMask32 = 0x000000ff, greenMask32 = 0x0000ff00, blueMask32 = 0x00ff0000,
+                 alphaMask32 = 0xff000000;
+#endif
+
+bool isGLByteOrder(const SDL_PixelFormat* format) {
+    if (format->BitsPerPixel == 24 && format->BytesPerPixel == 3)
+        return format->Rmask == redMask24 && format->Gmask == greenMask24 &&
+               format->Bmask == blueMask24 && format->Amask == 0;
+    if (format->BitsPerPixel == 32 && format->BytesPerPixel == 4)
+        return format->Rmask == redMask32 && format->Gmask == greenMask32 &&
+               format->Bmask == blueMask32 && format->Amask == alphaMask32;
+    return false;
+}
+
+// GL reads rows with its default unpack alignment of 4 bytes; SDL pads its
+// software surfaces the same way, but a surface may carry a wider pitch.
+bool hasPackedRows(const SDL_Surface* surface) {
+    return surface->pitch == ((surface->w * surface->format->BytesPerPixel + 3) & ~3);
+}
+
+// A new surface in GL byte order: 32-bit RGBA when alpha, else 24-bit RGB.
+// SDL_ConvertSurface copies alpha values instead of blending them, and a
+// palette or grey levels become the colours they stand for.
+SDL_Surface* convertForUpload(SDL_Surface* surface, bool alpha) {
+    SDL_PixelFormat target{};
+    target.BitsPerPixel = alpha ? 32 : 24;
+    target.BytesPerPixel = alpha ? 4 : 3;
+    target.Rmask = alpha ? redMask32 : redMask24;
+    target.Gmask = alpha ? greenMask32 : greenMask24;
+    target.Bmask = alpha ? blueMask32 : blueMask24;
+    target.Amask = alpha ? alphaMask32 : 0;
+    target.alpha = SDL_ALPHA_OPAQUE;
+    return SDL_ConvertSurface(surface, &target, SDL_SWSURFACE);
+}
+
+} // namespace
+
+void QXTexture2D::create(int width, int height, const QXTextureParameters* parameters,
+                         const void* pixels, GLenum internalFormat, GLenum format, GLenum target,
+                         int level, int border, GLenum type) {
+    this->parameters = parameters;
+    this->width = width;
+    this->height = height;
+    this->internalFormat = internalFormat;
+    this->format = format;
+    this->target = target;
+    this->level = level;
+    this->border = border;
+    this->type = type;
+    id = generateTexture();
+    glBindTexture(target, id);
+    if (parameters != nullptr) parameters->apply();
+    glTexImage2D(target, level, static_cast<GLint>(internalFormat), width, height, border, format,
+                 type, pixels);
+}
+
+void QXTexture2D::loadImage(const std::string& path, const QXTextureParameters* parameters) {
+    SDL_Surface* surface = IMG_Load(toHostPath(path).c_str());
+    if (surface == nullptr) {
+        std::cout << "QXTexture2D::loadImage: cannot load image " << path << std::endl;
+        return;
+    }
+    const bool alpha = surface->format->Amask != 0;
+    SDL_Surface* upload = surface;
+    if (!isGLByteOrder(surface->format) || !hasPackedRows(surface)) {
+        upload = convertForUpload(surface, alpha);
+        if (upload == nullptr) {
+            std::cout << "QXTexture2D::loadImage: cannot convert image " << path << std::endl;
+            SDL_FreeSurface(surface);
+            return;
+        }
+    }
+    const GLenum format = alpha ? GL_RGBA : GL_RGB;
+    if (SDL_MUSTLOCK(upload)) SDL_LockSurface(upload);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4); // the row padding hasPackedRows checked
+    create(upload->w, upload->h, parameters, upload->pixels, format, format, GL_TEXTURE_2D, 0, 0,
+           GL_UNSIGNED_BYTE);
+    if (SDL_MUSTLOCK(upload)) SDL_UnlockSurface(upload);
+    if (upload != surface) SDL_FreeSurface(upload);
+    SDL_FreeSurface(surface);
+}
+
+void QXTexture2D::createLike(const QXTexture2D& other) {
+    create(other.width, other.height, other.parameters, nullptr, other.internalFormat, other.format,
+           other.target, other.level, other.border, other.type);
+}
+
+void QXTexture2D::bind(int location, int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(target, id);
+    glUniform1i(location, unit);
+}
