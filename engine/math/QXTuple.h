@@ -45,4 +45,7 @@ template <int N, class T> struct QXTuple : QXTupleStorage<N, T> {
     virtual void print(const std::string& prefix) const {
         std::cout << prefix << "Tuple:\n" << prefix << "\t[]\n";
     }
+    // Declared last so the six operations keep their slots. Derived tuples
+    // live in standard containers, which destroy them through this type.
+    virtual ~QXTuple() = default;
 };

@@ -61,7 +61,9 @@ TEST(QXPenetration3DTest, PerAxisDirectionAndDepth) {
             EXPECT_EQ(r.elements[axis].direction, c.direction) << c.name << ", axis " << axis;
             EXPECT_EQ(r.elements[axis].depth, c.depth) << c.name << ", axis " << axis;
             EXPECT_EQ(r.exists, c.direction != 0) << c.name << ", axis " << axis;
-            if (!r.exists) EXPECT_EQ(r.axis, 7) << "axis is left unchanged without an overlap";
+            if (!r.exists) {
+                EXPECT_EQ(r.axis, 7) << "axis is left unchanged without an overlap";
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/QXProgram.h"
 #include "tests/engine/math/MathExpectations.h"
 
 using cellbreaker::test::nearTuple;
@@ -11,18 +12,6 @@ using cellbreaker::test::nearTuple;
 namespace {
 
 const float quarterPi = 0.785398163f;
-
-// Shape of the program's binding record as bindMatrixLocations reads it.
-struct SpotLightLocations {
-    int changeOfViewProjectionMatrix, diffuseColor, specularColor, shadowMap, eyeSpaceLightPosition,
-        isOn;
-};
-struct BindingRecord {
-    int modelViewProjectionMatrixLocation = 4;
-    int modelViewMatrixLocation = 7;
-    SpotLightLocations spotLights[4] = {
-        {10, 0, 0, 0, 0, 0}, {11, 0, 0, 0, 0, 0}, {12, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0}};
-};
 
 } // namespace
 
@@ -100,7 +89,11 @@ TEST(QXTransformationsTest, UploadsKeepTheMatricesTheySend) {
 
 TEST(QXTransformationsTest, BindsLocationsFromTheProgramRecord) {
     QXTransformations t;
-    BindingRecord program;
+    QXProgram program; // its binding record only: no GL program behind it
+    program.modelViewMatrixLocation = 7;
+    program.modelViewProjectionMatrixLocation = 4;
+    for (int i = 0; i < QXProgram::spotLightCount; ++i)
+        program.spotLights[i].changeOfViewProjectionMatrix = 10 + i;
     t.bindMatrixLocations(program);
     EXPECT_EQ(t.modelViewMatrixLocation, 7);
     EXPECT_EQ(t.modelViewProjectionMatrixLocation, 4);
