@@ -51,11 +51,9 @@ TEST(RYPhysicsGridTest, CellIndexTruncatesTowardZero) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {QXVec4(15, 15, 15, 1), 0, 0, 0, true},
-        {QXVec4(59.9f, 30, 599, 1), 1, 1, 19, true},
+        {QXVec4(15, 15, 15, 1), 0, 0, 0, true},  {QXVec4(59.9f, 30, 599, 1), 1, 1, 19, true},
         {QXVec4(-10, 0, 0, 1), 0, 0, 0, true}, // -0.33 truncates to 0
-        {QXVec4(-31, 0, 0, 1), -1, 0, 0, false},
-        {QXVec4(600, 0, 0, 1), 20, 0, 0, false},
+        {QXVec4(-31, 0, 0, 1), -1, 0, 0, false}, {QXVec4(600, 0, 0, 1), 20, 0, 0, false},
     };
     for (const Case& c : cases) {
         RYPhysicsCellIndex index = grid.cellIndex(c.position);
@@ -122,7 +120,9 @@ const PairCase pairCases[] = {
 };
 
 // Keeps the test names short in the CTest listing.
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RYPhysicsGridPairTest : public testing::TestWithParam<PairCase> {};
 

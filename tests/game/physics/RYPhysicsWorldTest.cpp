@@ -60,44 +60,61 @@ const StepCase stepCases[] = {
     {"floor bounce",
      {1, true, QXVec4(300, 16, 300, 1), QXVec4(0, -2.7f, 0, 1)},
      {0, false, QXVec4(555, 15, 555, 1), QXVec4(0, 0, 0, 1)},
-     QXVec4(300, 15, 300, 1), QXVec4(0, 1.35f, 0, 1),
-     QXVec4(555, 15, 555, 1), QXVec4(0, 0, 0, 1),
-     0, 0},
+     QXVec4(300, 15, 300, 1),
+     QXVec4(0, 1.35f, 0, 1),
+     QXVec4(555, 15, 555, 1),
+     QXVec4(0, 0, 0, 1),
+     0,
+     0},
     // The mover reaches x = 17, 2 into the block at x = 45: it goes back
     // 2.0001, bounces at half its speed; the block stays.
     {"mover against immovable block",
      {1, false, QXVec4(14, 15, 45, 1), QXVec4(3, 0, 0, 1)},
      {0, false, QXVec4(45, 15, 45, 1), QXVec4(0, 0, 0, 1)},
-     QXVec4(17 - 2.0001f, 15, 45, 1), QXVec4(-1.5f, 0, 0, 1),
-     QXVec4(45, 15, 45, 1), QXVec4(0, 0, 0, 1),
-     1, 0},
+     QXVec4(17 - 2.0001f, 15, 45, 1),
+     QXVec4(-1.5f, 0, 0, 1),
+     QXVec4(45, 15, 45, 1),
+     QXVec4(0, 0, 0, 1),
+     1,
+     0},
     // Equal mobility: each moves half of 2.0001; the common velocity is 2,
     // and each bounces from it by half its difference: 4 -> 1, 0 -> 3.
     {"two movers share the push and exchange velocity",
      {1, false, QXVec4(300, 96, 300, 1), QXVec4(0, 4, 0, 1)},
      {1, false, QXVec4(300, 128, 300, 1), QXVec4(0, 0, 0, 1)},
-     QXVec4(300, 100 - 1.00005f, 300, 1), QXVec4(0, 1, 0, 1),
-     QXVec4(300, 128 + 1.00005f, 300, 1), QXVec4(0, 3, 0, 1),
-     1, 1},
+     QXVec4(300, 100 - 1.00005f, 300, 1),
+     QXVec4(0, 1, 0, 1),
+     QXVec4(300, 128 + 1.00005f, 300, 1),
+     QXVec4(0, 3, 0, 1),
+     1,
+     1},
     // Overlaps 1.0 on x, 1.2 on y, 3.0 on z: y counts 0.25 less when the
     // axis is chosen, so the mover is pushed down, not sideways.
     {"y bias",
      {1, false, QXVec4(16, 16.2f, 18, 1), QXVec4(0, 0, 0, 1)},
      {0, false, QXVec4(45, 45, 45, 1), QXVec4(0, 0, 0, 1)},
-     QXVec4(16, 16.2f - 1.2001f, 18, 1), QXVec4(0, 0, 0, 1),
-     QXVec4(45, 45, 45, 1), QXVec4(0, 0, 0, 1),
-     1, 1},
+     QXVec4(16, 16.2f - 1.2001f, 18, 1),
+     QXVec4(0, 0, 0, 1),
+     QXVec4(45, 45, 45, 1),
+     QXVec4(0, 0, 0, 1),
+     1,
+     1},
     // Mobility 3 against 1: the lighter p takes three quarters of the push.
     {"unequal mobility splits the push by inverse mass",
      {3, false, QXVec4(300, 300, 300, 1), QXVec4(0, 0, 0, 1)},
      {1, false, QXVec4(300, 300, 326, 1), QXVec4(0, 0, 0, 1)},
-     QXVec4(300, 300, 300 - 0.75f * 4.0001f, 1), QXVec4(0, 0, 0, 1),
-     QXVec4(300, 300, 326 + 0.25f * 4.0001f, 1), QXVec4(0, 0, 0, 1),
-     1, 2},
+     QXVec4(300, 300, 300 - 0.75f * 4.0001f, 1),
+     QXVec4(0, 0, 0, 1),
+     QXVec4(300, 300, 326 + 0.25f * 4.0001f, 1),
+     QXVec4(0, 0, 0, 1),
+     1,
+     2},
 };
 
 // Keeps the test names short in the CTest listing.
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RYPhysicsStepTest : public testing::TestWithParam<StepCase> {};
 
