@@ -1,0 +1,2 @@
+uniform vec4 qx_light;
+#define LIGHTS 4

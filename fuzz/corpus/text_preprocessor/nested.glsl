@@ -1,0 +1,2 @@
+#include corpus\text_preprocessor\common.glsl
+nested

@@ -1,0 +1,3 @@
+// includes itself
+#include corpus\text_preprocessor\self.glsl
+void helper() {}
