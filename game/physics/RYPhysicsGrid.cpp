@@ -40,6 +40,8 @@ void RYPhysicsGrid::build(const QXVec4& boundsMin, const QXVec4& boundsMax, floa
     nz = cellsAlong(boundsMax.z - boundsMin.z, cellSize);
     cellCount = nx * ny * nz;
     cells.assign(static_cast<size_t>(cellCount), RYPhysicsCell());
+    usedCells.clear();
+    usedCells.reserve(static_cast<size_t>(cellCount)); // at most every cell once per step
     min.assignPoint(boundsMin);
     max.assignPoint(boundsMax);
 }
@@ -68,7 +70,17 @@ RYPhysicsCell& RYPhysicsGrid::cellAt(int i, int j, int k) {
     return cells[static_cast<size_t>((i * ny + j) * nz + k)];
 }
 
+void RYPhysicsGrid::bin(const RYPhysicsCellIndex& index, RYPhysicsObject* object) {
+    const int n = (index.i * ny + index.j) * nz + index.k;
+    RYPhysicsCell& cell = cells[static_cast<size_t>(n)];
+    if (cell.count == 0) usedCells.push_back(n);
+    cell.add(object);
+}
+
+// Only the cells filled since the last clear are touched: a level fills a
+// few hundred of the 8000 cells, and walking all of them would be most of a step.
 void RYPhysicsGrid::clearCells() {
-    for (RYPhysicsCell& cell : cells)
-        cell.clear();
+    for (int n : usedCells)
+        cells[static_cast<size_t>(n)].clear();
+    usedCells.clear();
 }

@@ -22,6 +22,7 @@ struct RYPhysicsGrid {
     int nx = 0, ny = 0, nz = 0; // cells per axis
     int cellCount = 0;          // nx * ny * nz
     std::vector<RYPhysicsCell> cells;
+    std::vector<int> usedCells; // indices of the cells binned into since the last clear
     QXVec4 min{0.0f, 0.0f, 0.0f, 1.0f};
     QXVec4 max{0.0f, 0.0f, 0.0f, 1.0f};
 
@@ -33,5 +34,6 @@ struct RYPhysicsGrid {
     bool isValidCell(const QXVec4& position, int di, int dj, int dk) const;
     bool isValidIndex(int i, int j, int k) const;
     RYPhysicsCell& cellAt(int i, int j, int k); // each index clamped into the grid first
-    void clearCells();
+    void bin(const RYPhysicsCellIndex& index, RYPhysicsObject* object); // index must be valid
+    void clearCells(); // empties the cells binned into; allocates nothing
 };

@@ -77,18 +77,24 @@ void RYPhysicsWorld::step() {
 void RYPhysicsWorld::integrateAndBin() {
     for (RYPhysicsObject* o : objects) {
         const RYPhysicalProperties& p = *o->properties;
+        QXVec4& position = o->position;
+        QXVec4& velocity = o->velocity;
         if (p.mobility != 0.0f) {
-            if (p.gravity) o->velocity += gravity;
-            o->position += o->velocity;
+            if (p.gravity) {
+                velocity.x += gravity.x;
+                velocity.y += gravity.y;
+                velocity.z += gravity.z;
+            }
+            position.x += velocity.x;
+            position.y += velocity.y;
+            position.z += velocity.z;
         }
-        if (boundsMin.y > o->position.y + p.boxMin.y) {
-            o->position.y = boundsMin.y - p.boxMin.y;
-            if (o->velocity.y < 0.0f) o->velocity.y *= -restitution;
+        if (boundsMin.y > position.y + p.boxMin.y) {
+            position.y = boundsMin.y - p.boxMin.y;
+            if (velocity.y < 0.0f) velocity.y *= -restitution;
         }
-        if (grid.isValidCell(o->position, 0, 0, 0)) {
-            RYPhysicsCellIndex index = grid.cellIndex(o->position);
-            grid.cellAt(index.i, index.j, index.k).add(o);
-        }
+        const RYPhysicsCellIndex index = grid.cellIndex(position);
+        if (grid.isValidIndex(index.i, index.j, index.k)) grid.bin(index, o);
     }
 }
 
@@ -96,7 +102,11 @@ void RYPhysicsWorld::collideAndDamp() {
     for (RYPhysicsObject* p : objects) {
         const RYPhysicalProperties& properties = *p->properties;
         if (properties.mobility > 0.0f && properties.collidable) collideWithNeighbours(*p);
-        if (properties.gravity) p->velocity *= damping;
+        if (properties.gravity) {
+            p->velocity.x *= damping;
+            p->velocity.y *= damping;
+            p->velocity.z *= damping;
+        }
     }
 }
 
@@ -109,13 +119,13 @@ void RYPhysicsWorld::collideWithNeighbours(RYPhysicsObject& p) {
     const int hiY = highOffset(P.boxMax.y, cellSize, grid.ny);
     const int hiZ = highOffset(P.boxMax.z, cellSize, grid.nz);
     QXPenetration3D result;
+    // p's cell is taken afresh after every resolution, which moves p while
+    // its neighbourhood is still being scanned.
+    RYPhysicsCellIndex index = grid.cellIndex(p.position);
     for (int di = loX; di <= hiX; ++di) {
         for (int dj = loY; dj <= hiY; ++dj) {
             for (int dk = loZ; dk <= hiZ; ++dk) {
-                // p's own cell is looked up afresh: resolutions move p while
-                // its neighbourhood is being scanned.
-                if (!grid.isValidCell(p.position, di, dj, dk)) continue;
-                RYPhysicsCellIndex index = grid.cellIndex(p.position);
+                if (!grid.isValidIndex(index.i + di, index.j + dj, index.k + dk)) continue;
                 const RYPhysicsCell& cell = grid.cellAt(index.i + di, index.j + dj, index.k + dk);
                 const int entries = cell.size();
                 for (int n = 0; n < entries; ++n) {
@@ -124,7 +134,9 @@ void RYPhysicsWorld::collideWithNeighbours(RYPhysicsObject& p) {
                     const RYPhysicalProperties& Q = *q->properties;
                     penetrate(result, p.position, P.boxMin, P.boxMax, q->position, Q.boxMin,
                               Q.boxMax);
-                    if (result.exists) resolve(p, *q, result);
+                    if (!result.exists) continue;
+                    resolve(p, *q, result);
+                    index = grid.cellIndex(p.position);
                 }
             }
         }
