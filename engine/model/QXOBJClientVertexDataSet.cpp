@@ -34,6 +34,7 @@ bool QXOBJClientVertexDataSet::addFace(const QXOBJVertexIndices* corners, size_t
             !refersToKnownEntry(corner.texture, textureCoordinates.size()) ||
             !refersToKnownEntry(corner.normal, normals.size()))
             return false;
+        cornerMap.prefetch(corner);
     }
     std::vector<int32_t>& indices = blocks[currentBlock].indices;
     for (size_t i = 0; i < count; ++i) {

@@ -24,6 +24,10 @@ size_t QXOBJCornerMap::slotOf(const QXOBJVertexIndices& corner) const {
     return i;
 }
 
+void QXOBJCornerMap::prefetch(const QXOBJVertexIndices& corner) const {
+    if (!slots.empty()) __builtin_prefetch(&slots[hashCorner(corner) & (slots.size() - 1)]);
+}
+
 int32_t QXOBJCornerMap::find(const QXOBJVertexIndices& corner) const {
     if (slots.empty()) return -1;
     return slots[slotOf(corner)].vertexIndex;

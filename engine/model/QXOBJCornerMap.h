@@ -16,6 +16,9 @@ struct QXOBJCornerMap {
     // Returns the stored vertex index of corner; if it has none yet, stores
     // vertexIndex (which must not be negative) and returns it.
     int32_t findOrInsert(const QXOBJVertexIndices& corner, int32_t vertexIndex);
+    // Starts loading corner's slot into the cache: a face looks up all its
+    // corners at once, so their cache misses can overlap.
+    void prefetch(const QXOBJVertexIndices& corner) const;
     size_t size() const { return count; }
     void clear();
 

@@ -3,6 +3,7 @@
 // keyword (comments, groups, smoothing, "o") are ignored without a message.
 #include "engine/model/QXOBJData.h"
 
+#include <cstring>  // Required for: std::memchr
 #include <iostream> // Required for: std::cout
 
 #include "engine/model/QXMTLReader.h"
@@ -39,10 +40,61 @@ QXOBJVertexIndices parseCorner(std::string_view token) {
 
 } // namespace
 
+void QXOBJData::read(const std::string& path) {
+    readFile(path);
+}
+
 void QXOBJData::parse(const std::string& path) {
     uploadsAtEnd = false;
-    read(path);
+    readFile(path);
     uploadsAtEnd = true;
+}
+
+void QXOBJData::readFile(const std::string& path) {
+    std::cout << "Begin Reading File: " << path << std::endl;
+    beginFile(path);
+    if (open(path))
+        readLinesInBlocks();
+    else
+        std::cout << "Could Not Open File: " << path << std::endl;
+    close();
+    endFile();
+    std::cout << "Finish Reading File: " << path << std::endl;
+}
+
+// Splits the stream at line feeds as getLine() does: one carriage return
+// before the feed is dropped, and the text after the last feed (empty when
+// the file ends with one) is the last line.
+void QXOBJData::readLinesInBlocks() {
+    constexpr size_t blockSize = 1 << 20;
+    std::vector<char> block(blockSize);
+    std::string partial; // a line that runs across blocks
+    const auto deliver = [this](std::string_view line) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        readLineView(line);
+    };
+    while (inputStream) {
+        inputStream.read(block.data(), blockSize);
+        const size_t size = static_cast<size_t>(inputStream.gcount());
+        const char* begin = block.data();
+        const char* end = begin + size;
+        while (begin < end) {
+            const char* feed = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+            if (feed == nullptr) {
+                partial.append(begin, end);
+                break;
+            }
+            if (partial.empty()) {
+                deliver(std::string_view(begin, feed - begin));
+            } else {
+                partial.append(begin, feed);
+                deliver(partial);
+                partial.clear();
+            }
+            begin = feed + 1;
+        }
+    }
+    deliver(partial);
 }
 
 void QXOBJData::beginFile(std::string path) {
@@ -51,6 +103,10 @@ void QXOBJData::beginFile(std::string path) {
 }
 
 void QXOBJData::readLine(std::string line) {
+    readLineView(line);
+}
+
+void QXOBJData::readLineView(std::string_view line) {
     QXOBJLineScanner scanner(line);
     const std::string_view keyword = scanner.nextToken();
     if (keyword.empty()) return;
@@ -79,8 +135,9 @@ void QXOBJData::readMaterialLibrary(const std::string& name) {
     QXMTLReader reader;
     reader.read(pathParser.context + name);
     if (reader.skippedLines > 0)
-        std::cout << "QXOBJData: " << pathParser.context << name << ": skipped "
-                  << reader.skippedLines << " material lines before the first newmtl" << std::endl;
+        std::cout << "QXOBJData: " << pathParser.context << name
+                  << ": material lines skipped (before the first newmtl): " << reader.skippedLines
+                  << std::endl;
     dataSet.addMaterials(reader.materials);
 }
 

@@ -3,10 +3,13 @@
 // uploaded once into a GL vertex buffer and drawn with one glDrawElements
 // per block. read() parses and uploads (a GL context must be current);
 // parse() stops before the upload, for tools and tests without a context.
+// Both take the file's lines in large blocks rather than one getline each:
+// models are by far the biggest files the game reads.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/QXOBJClientVertexDataSet.h"
@@ -31,7 +34,11 @@ struct QXOBJData : QXTextFileStreamReader {
 
     QXOBJData() = default;
 
-    // Reads the model like read() without the GL upload; upload() may follow.
+    // The reading template of QXTextFileStreamReader (console lines, hooks,
+    // the same lines), then the GL upload. Read through the base instead, a
+    // model gets the same data, only more slowly.
+    void read(const std::string& path);
+    // read() without the GL upload; upload() may follow.
     void parse(const std::string& path);
     // Sends the vertices to the GL buffer. Needs a current GL context.
     void upload();
@@ -51,6 +58,9 @@ private:
     bool uploadsAtEnd = true;
     std::vector<QXOBJVertexIndices> faceCorners; // scratch for one "f" line
 
+    void readFile(const std::string& path);
+    void readLinesInBlocks();
+    void readLineView(std::string_view line);
     void readFace(QXOBJLineScanner& scanner);
     void readMaterialLibrary(const std::string& name);
 };

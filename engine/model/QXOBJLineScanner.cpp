@@ -1,11 +1,12 @@
 // In-place line scanning for the OBJ and MTL readers; see QXOBJLineScanner.h.
-// The decimal fast path hands the token to std::from_chars, which rounds
-// correctly like the stream extraction behind toFloat; tokens it does not
-// cover (signs other than one leading '-', hex, "inf", trailing junk,
-// out-of-range values) take the text layer's own conversion.
+// Decimals convert in three tiers, each giving the correctly rounded float
+// that the stream extraction behind toFloat gives: short decimals exactly in
+// double arithmetic, other plain decimals through std::from_chars, and every
+// other token (hex, "inf", trailing junk, out of range) through toFloat.
 #include "engine/model/QXOBJLineScanner.h"
 
 #include <charconv> // Required for: std::from_chars
+#include <cstring>  // Required for: std::memcpy
 
 #include "engine/text/QXTextConversions.h"
 
@@ -51,6 +52,70 @@ bool isPlainDecimal(std::string_view token) {
     return i == n;
 }
 
+// Clinger's fast path: a decimal m * 10^e with m < 10^15 (< 2^53) and
+// |e| <= 22 is one correctly rounded double operation on exact operands.
+// Rounding that double to float gives the correctly rounded float unless the
+// double lies exactly halfway between two floats; such tokens go on to the
+// next tier. The range keeps every result a normal float.
+bool convertShortDecimal(std::string_view token, float& result) {
+    static const double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const size_t n = token.size();
+    size_t i = 0;
+    bool negative = false;
+    if (i < n && (token[i] == '+' || token[i] == '-')) {
+        negative = token[i] == '-';
+        ++i;
+    }
+    uint64_t mantissa = 0;
+    int significantDigits = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    bool inFraction = false;
+    for (; i < n; ++i) {
+        const char c = token[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            if ((mantissa != 0 || c != '0') && ++significantDigits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            if (inFraction) exponent -= 1;
+        } else if (c == '.' && !inFraction) {
+            inFraction = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return false;
+    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (token[i] == '+' || token[i] == '-')) {
+            negativeExponent = token[i] == '-';
+            ++i;
+        }
+        if (i == n || !isDigit(token[i])) return false;
+        int written = 0;
+        for (; i < n && isDigit(token[i]); ++i)
+            if (written < 10000) written = written * 10 + (token[i] - '0');
+        exponent += negativeExponent ? -written : written;
+    }
+    if (i != n) return false;
+    if (mantissa == 0) {
+        result = negative ? -0.0f : 0.0f;
+        return true;
+    }
+    if (exponent < -22 || exponent > 22) return false;
+    double value = static_cast<double>(mantissa);
+    value = exponent < 0 ? value / powersOfTen[-exponent] : value * powersOfTen[exponent];
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    // The 29 fraction bits a float drops: exactly 1000...0 is a halfway case.
+    if ((bits & 0x1FFFFFFFu) == 0x10000000u) return false;
+    result = static_cast<float>(negative ? -value : value);
+    return true;
+}
+
 } // namespace
 
 QXOBJLineScanner::QXOBJLineScanner(std::string_view line) : text(line) {
@@ -82,14 +147,19 @@ std::string_view QXOBJLineScanner::restOfLine() {
 
 QXVec4 QXOBJLineScanner::toTuple(std::string_view text) {
     float values[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    const size_t n = text.find('\0') == std::string_view::npos ? text.size() : text.find('\0');
+    size_t n = text.size();
     size_t i = 0;
     for (float& value : values) {
         while (i < n && isTupleDelimiter(text[i]))
             ++i;
         const size_t start = i;
-        while (i < n && !isTupleDelimiter(text[i]))
+        while (i < n && !isTupleDelimiter(text[i])) {
+            if (text[i] == '\0') {
+                n = i; // NUL ends the scan, as in the text layer's tables
+                break;
+            }
             ++i;
+        }
         if (i == start) break; // every further token is empty too
         value = toFloat(text.substr(start, i - start));
     }
@@ -97,11 +167,12 @@ QXVec4 QXOBJLineScanner::toTuple(std::string_view text) {
 }
 
 float QXOBJLineScanner::toFloat(std::string_view token) {
+    float value = 0.0f;
+    if (convertShortDecimal(token, value)) return value;
     if (isPlainDecimal(token)) {
         const char* first = token.data();
         const char* last = first + token.size();
         if (*first == '+') ++first;
-        float value = 0.0f;
         const auto result = std::from_chars(first, last, value);
         if (result.ec == std::errc() && result.ptr == last) return value;
     }
