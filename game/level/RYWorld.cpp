@@ -61,6 +61,8 @@ RYGameObject* RYWorld::findObject(int32_t id) const {
 
 void RYWorld::runPass() {
     if (physicsWorld) physicsWorld->step();
+    // An object made during an update (a missile leaving a block) has the
+    // highest id so far, so it is updated later in this same loop.
     for (auto& entry : objects)
         entry.second->update();
     handleCollisions();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,48 @@ TEST(RYPhysicsWorldTest, ContactsBeyondTheRingOverwriteTheOldest) {
     EXPECT_EQ(physics.collisions.elements[1].numberA, 2);
     physics.collisions.clear();
     EXPECT_EQ(physics.collisions.size(), 0);
+}
+
+TEST(RYPhysicsWorldTest, RunawayValuesNeitherCrashNorDisturbTheRest) {
+    // Objects thrown far away, with NaN or infinite positions, velocities or
+    // boxes: the step stays defined (no float-to-int overflow, no endless
+    // scan, no read outside a cell) and a normal pair beside them still meets.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    RYPhysicsWorld physics;
+    configureAsTheGame(physics);
+    const float wild[] = {nan, inf, -inf, 1e30f, -1e30f, 3e9f, -3e9f};
+    std::vector<RYPhysicalProperties> props;
+    props.reserve(64);
+    for (float v : wild) {
+        for (int field = 0; field < 3; ++field) {
+            props.push_back(box(15, 1, true, 1, static_cast<int>(props.size())));
+            RYPhysicalProperties& p = props.back();
+            QXVec4 position(300, 300, 300, 1);
+            if (field == 0) position = QXVec4(v, v, v, 1);
+            if (field == 2) {
+                p.boxMin = QXVec4(-v, -v, -v, 1);
+                p.boxMax = QXVec4(v, v, v, 1);
+            }
+            RYPhysicsObject* o = physics.registerObject(position, &p);
+            if (field == 1) o->velocity = QXVec4(v, v, v, 1);
+        }
+    }
+    RYPhysicalProperties mover = box(15, 1, false, 1000, 100);
+    RYPhysicalProperties block = box(15, 0, false, 100, 101);
+    RYPhysicsObject* m = physics.registerObject(QXVec4(14, 15, 45, 1), &mover);
+    physics.registerObject(QXVec4(45, 15, 45, 1), &block);
+    m->velocity = QXVec4(3, 0, 0, 1);
+    bool met = false;
+    for (int i = 0; i < 10; ++i) {
+        physics.step();
+        for (int n = 0; n < physics.collisions.size(); ++n)
+            met = met || (physics.collisions.elements[n].numberA == 100 &&
+                          physics.collisions.elements[n].numberB == 101);
+        physics.collisions.clear();
+    }
+    EXPECT_TRUE(met);
+    EXPECT_LT(m->position.x, 30.0f);
 }
 
 } // namespace
