@@ -47,6 +47,7 @@ TEST(QXOBJData, SharedEdgeMakesFourVerticesAndSixIndices) {
     QXOBJData model;
     parseModel(model, std::string(library) + "f 1/1/1 2/2/2 3/3/3\nf 3/3/3 2/2/2 4/1/1\n");
     const QXOBJClientVertexDataSet& data = model.dataSet;
+    ASSERT_EQ(data.blocks.size(), 3u);
     EXPECT_EQ(data.vertexCount, 4);
     ASSERT_EQ(data.vertices.size(), 4u);
     EXPECT_EQ(data.blocks[0].indices, (std::vector<int32_t>{0, 1, 2, 2, 1, 3}));
@@ -83,6 +84,7 @@ TEST(QXOBJData, CornerFormsFillOnlyTheFieldsTheyName) {
         const std::string corner = c.corner;
         parseModel(model, std::string(library) + "f " + corner + " " + corner + " " + corner);
         ASSERT_EQ(model.dataSet.vertices.size(), 1u);
+        ASSERT_EQ(model.dataSet.blocks.size(), 3u);
         const QXOBJVertexData& v = model.dataSet.vertices[0];
         expectVector(v.position, c.position[0], c.position[1], c.position[2], 1);
         expectVector(v.textureCoordinate, c.texture[0], c.texture[1], 0, 1);
@@ -170,7 +172,8 @@ TEST(QXOBJData, UnsafeFaceLinesAreSkippedWholeAndReadingGoesOn) {
         parseModel(model, c.text + "usemtl first\nf 3 2 1\n");
         const QXOBJClientVertexDataSet& data = model.dataSet;
         EXPECT_EQ(model.skippedFaceLines, 1);
-        EXPECT_EQ(data.vertexCount, 3);
+        ASSERT_EQ(data.blocks.size(), 3u);
+        ASSERT_EQ(data.vertexCount, 3);
         EXPECT_EQ(data.blocks[0].indices, (std::vector<int32_t>{0, 1, 2}));
         expectVector(data.vertices[0].position, 0, 1, 0, 1);
     }
@@ -190,11 +193,29 @@ TEST(QXOBJData, OddLinesAndBytesAreReadLikeTheTextLayerReadsThem) {
     parseModel(model, text);
     const QXOBJClientVertexDataSet& data = model.dataSet;
     ASSERT_EQ(data.positions.size(), 3u);
+    ASSERT_EQ(data.blocks.size(), 3u);
     expectVector(data.positions[0], 1, 2, 3, 1);
     expectVector(data.positions[1], 4, 5, 6, 1);
     // "f" alone adds nothing; "1//" is position 1 alone.
     EXPECT_EQ(data.blocks[0].indices, (std::vector<int32_t>{0, 1, 2, 0}));
     EXPECT_EQ(model.skippedFaceLines, 0);
+}
+
+TEST(QXOBJData, LinesRunningAcrossReadBlocksArriveWhole) {
+    // The reader takes the file in blocks of 1 MiB: put a carriage return
+    // last in the first block and a line feed first in the second, and run a
+    // line of more than a block across the next boundaries.
+    constexpr size_t block = 1 << 20;
+    std::string text = "mtllib model.mtl\nv 1 2 3\n# ";
+    text += std::string(block - 1 - text.size() - 14, 'x') + "\nusemtl second\r\nf 1 1 1\n";
+    ASSERT_EQ(text.substr(block - 1, 2), "\r\n");
+    text += "v 4" + std::string(3 * block / 2, ' ') + "5 6 7\r\nf 2 1 2";
+    QXOBJData model;
+    parseModel(model, text);
+    ASSERT_EQ(model.dataSet.positions.size(), 2u);
+    ASSERT_EQ(model.dataSet.blocks.size(), 3u);
+    expectVector(model.dataSet.positions[1], 4, 5, 6, 7);
+    EXPECT_EQ(model.dataSet.blocks[1].indices, (std::vector<int32_t>{0, 0, 0, 1, 0, 1}));
 }
 
 TEST(QXOBJData, MissingFilesLeaveAnEmptyModel) {
@@ -221,6 +242,7 @@ TEST(QXOBJData, ASecondFileAddsToTheModel) {
     model.parse(files.write("b.obj", "v 1 1 1\nf 2 1 2\n"));
     const QXOBJClientVertexDataSet& data = model.dataSet;
     EXPECT_EQ(data.positions.size(), 2u);
+    ASSERT_EQ(data.blocks.size(), 3u);
     EXPECT_EQ(data.blocks[2].indices, (std::vector<int32_t>{0, 0, 0, 1, 0, 1}));
     EXPECT_EQ(data.blocks[2].drawIndexCount, 6);
 }
