@@ -18,10 +18,10 @@ struct RYLevelPlacement;
 struct RYLevelFileReader : QXTextFileStreamReader {
     // A file may loop and fill generously, but never without end: the grid
     // has 2000 cells, so these are far above any real level.
-    static constexpr int maxLoopPasses = 100000; // all For passes of one file together
-    static constexpr int maxLoopDepth = 32;      // For lines nested inside each other
-    static constexpr int maxObjects = 10000;     // objects one file may make
-    static constexpr float cellSize = 30.0f;     // world units per grid cell
+    static constexpr int maxLoopPasses = 10000; // all For passes of one file together
+    static constexpr int maxLoopDepth = 32;     // For lines nested inside each other
+    static constexpr int maxObjects = 4000;     // objects one file may make: twice the grid's cells
+    static constexpr float cellSize = 30.0f;    // world units per grid cell
 
     QXCharacterTable table;   // words split at blank, tab, ',', '=' and ':'
     RYWorld* world = nullptr; // the world being filled; not owned

@@ -159,7 +159,7 @@ TEST_F(RYLevelFileReaderTest, LoopLimitsKeepHostileFilesShort) {
 
     std::string console = run("For 0 2000000000\nIncrement_Counter 1\n");
     EXPECT_EQ(reader->counter, RYLevelFileReader::maxLoopPasses);
-    EXPECT_EQ(countOf(console, "LEVEL FILE LINE 2: the limit of 100000 loop passes"), 1)
+    EXPECT_EQ(countOf(console, "LEVEL FILE LINE 2: the limit of 10000 loop passes"), 1)
         << console.substr(0, 500);
 
     // Nested loops share the one budget of the file.
@@ -182,7 +182,7 @@ TEST_F(RYLevelFileReaderTest, LoopLimitsKeepHostileFilesShort) {
 TEST_F(RYLevelFileReaderTest, ObjectLimitStopsHugeBoxesAndIsPerFile) {
     std::string console = run("Fill_Area 0 to 1000000 0 to 1000000 0 to 1000000\n");
     EXPECT_EQ(world.objects.size(), 1u + RYLevelFileReader::maxObjects);
-    EXPECT_EQ(countOf(console, "LEVEL FILE LINE 1: the limit of 10000 objects"), 1);
+    EXPECT_EQ(countOf(console, "LEVEL FILE LINE 1: the limit of 4000 objects"), 1);
 
     world.clearLevel();
     console = run("redblock 0 0 -2147483648 2147483647\n");

@@ -1,0 +1,78 @@
+// Fuzzes the level interpreter: arbitrary bytes are written to a scratch file
+// and read the way the game reads a level, into a real world with a player.
+// Nothing may crash, hang or grow without bound: loops and object counts are
+// capped per file, so every input ends quickly with at most maxObjects made.
+#include "game/level/RYLevelFileReader.h"
+#include "game/level/RYWorld.h"
+#include "game/objects/RYGameObject.h"
+#include "game/objects/RYObjectKind.h"
+#include "game/physics/RYPhysicsWorld.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream> // Required for: std::cout (silenced)
+#include <string>
+#include <unistd.h> // Required for: close(), unlink()
+
+namespace {
+
+std::string scratchPath;
+RYPhysicsWorld* physicsWorld = nullptr;
+RYGameObject* player = nullptr;
+RYWorld* world = nullptr;
+
+void removeScratch() {
+    unlink(scratchPath.c_str());
+}
+
+void check(bool condition) {
+    if (!condition) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char pattern[] = "/tmp/cellbreaker-fuzz-level-XXXXXX";
+    const int descriptor = mkstemp(pattern);
+    if (descriptor < 0) std::abort();
+    close(descriptor);
+    scratchPath = pattern;
+    std::atexit(removeScratch);
+
+    // The interpreter echoes every stray line; a fuzzer makes millions.
+    std::cout.rdbuf(nullptr);
+
+    // Kept for the whole run, as the game keeps its world.
+    physicsWorld = new RYPhysicsWorld;
+    physicsWorld->configure(QXVec4(0.0f, -0.3f, 0.0f, 1.0f), QXVec4(0.0f, 0.0f, 0.0f, 1.0f),
+                            QXVec4(600.0f, 600.0f, 600.0f, 1.0f));
+    player = new RYGameObject;
+    player->kind = RYObjectKind::Player;
+    world = new RYWorld;
+    world->setUpWithPlayer(physicsWorld, nullptr, player);
+    world->addObject(player);
+    player->init(physicsWorld, world);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FILE* file = std::fopen(scratchPath.c_str(), "wb");
+    if (!file) std::abort();
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+
+    world->levelFileReader->readQuietly(scratchPath);
+
+    check(world->objects.size() <= 1u + RYLevelFileReader::maxObjects);
+    for (const auto& entry : world->objects)
+        check(entry.second->id == entry.first);
+    check(world->objects.count(player->id) == 1);
+
+    // A short run of the level it made, then the level is cleared as between levels.
+    world->runPass();
+    world->clearLevel();
+    check(world->objects.size() == 1u);
+    return 0;
+}
