@@ -190,8 +190,9 @@ TEST(QXSkeleton, LongChainsAndWideFansDrawWithoutRunningAway) {
         built->skeleton->draw(transformations, program);
         EXPECT_EQ(transformations.matrixStack.topIndex, 0);
         EXPECT_EQ(transformations.matrixStack.overflowDepth, 0);
-        if (text == &chain) // bone i sits at 1 + 2 + ... + (i + 1) along x
+        if (text == &chain) { // bone i sits at 1 + 2 + ... + (i + 1) along x
             EXPECT_FLOAT_EQ(built->skeleton->bones[999]->matrix.elements[12], 500500.0f);
+        }
     }
 }
 

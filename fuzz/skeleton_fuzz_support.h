@@ -1,0 +1,71 @@
+// Shared by the animation fuzz targets (skeleton, stance, stance_set,
+// choreography). Each input is written to a file inside a private copy of
+// the test character "Tiny" (tests/engine/animation/fixtures), so the paths
+// it names ("Models\Cube.obj", "Walk_0.qxc", "Walk.qxm") resolve to the
+// fixture's sub-files, the same for every run. Console output is dropped.
+#pragma once
+
+#include "engine/animation/QXQXAChoreographyManagerData.h"
+#include "engine/animation/QXQXSSkeletonData.h"
+
+#include <cstdint>
+#include <cstdio>  // Required for: freopen()
+#include <cstdlib> // Required for: atexit()
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h> // Required for: getpid()
+
+namespace animation_fuzz {
+
+struct Fixture {
+    std::filesystem::path copy; // the private copy of "Tiny"
+    std::string copyDataPath;   // the same as a relative backslash path from the working directory
+    QXQXSSkeletonData skeleton; // the fixture character, models parsed only (no GL)
+    QXQXAChoreographyManagerData choreography;
+
+    Fixture() {
+        std::freopen("/dev/null", "w", stdout);
+        const std::filesystem::path source =
+            std::filesystem::path(__FILE__).parent_path().parent_path() /
+            "tests/engine/animation/fixtures/Tiny";
+        copy = std::filesystem::temp_directory_path() /
+               ("cellbreaker-fuzz-animation-" + std::to_string(getpid())) / "Tiny";
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
+
+        copyDataPath =
+            std::filesystem::relative(copy, std::filesystem::current_path()).generic_string();
+        for (char& c : copyDataPath)
+            if (c == '/') c = '\\';
+        skeleton.parse(dataPath("Tiny.qxs"));
+        choreography.skeleton = &skeleton;
+        choreography.read(dataPath("Choreography\\Tiny.qxa"));
+    }
+
+    // Made once and never destroyed, so that the clean-up at exit finds it.
+    static Fixture& instance() {
+        static Fixture* fixture = [] {
+            Fixture* made = new Fixture();
+            std::atexit([] { std::filesystem::remove_all(instance().copy.parent_path()); });
+            return made;
+        }();
+        return *fixture;
+    }
+
+    // name is relative to the copy of "Tiny", with backslashes.
+    std::string dataPath(const std::string& name) const { return copyDataPath + "\\" + name; }
+
+    // Writes the input as the file name inside the copy; returns its data path.
+    std::string writeInput(const std::string& name, const uint8_t* data, size_t size) const {
+        std::string host = name;
+        for (char& c : host)
+            if (c == '\\') c = '/';
+        std::ofstream(copy / host, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        return dataPath(name);
+    }
+};
+
+} // namespace animation_fuzz
