@@ -5,6 +5,7 @@
 
 #include <cstring>  // Required for: std::memchr
 #include <iostream> // Required for: std::cout
+#include <memory>   // Required for: std::unique_ptr
 
 #include "engine/model/QXMTLReader.h"
 #include "engine/model/QXOBJLineScanner.h"
@@ -66,17 +67,24 @@ void QXOBJData::readFile(const std::string& path) {
 // before the feed is dropped, and the text after the last feed (empty when
 // the file ends with one) is the last line.
 void QXOBJData::readLinesInBlocks() {
-    constexpr size_t blockSize = 1 << 20;
-    std::vector<char> block(blockSize);
+    // Small models (most of the game's) need no more than their own size.
+    constexpr std::streamoff largestBlock = 1 << 20;
+    inputStream.seekg(0, std::ios::end);
+    const std::streamoff fileSize = inputStream.tellg(); // -1 if the stream cannot seek
+    inputStream.clear();
+    inputStream.seekg(0, std::ios::beg);
+    const size_t blockSize =
+        static_cast<size_t>(fileSize >= 0 && fileSize < largestBlock ? fileSize + 1 : largestBlock);
+    std::unique_ptr<char[]> block(new char[blockSize]);
     std::string partial; // a line that runs across blocks
     const auto deliver = [this](std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         readLineView(line);
     };
     while (inputStream) {
-        inputStream.read(block.data(), blockSize);
+        inputStream.read(block.get(), static_cast<std::streamsize>(blockSize));
         const size_t size = static_cast<size_t>(inputStream.gcount());
-        const char* begin = block.data();
+        const char* begin = block.get();
         const char* end = begin + size;
         while (begin < end) {
             const char* feed = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
