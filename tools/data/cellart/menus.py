@@ -9,8 +9,6 @@ band's colour and softness come from highlight.png itself.
 
 import random
 
-from PIL import ImageFilter
-
 from . import paint
 from .menu_layout import BANDS, CONTROLS, MENU_IMAGES, to_pixels
 
@@ -116,6 +114,9 @@ def item(img, box, label, plate_width=None):
     plate_box = (px0, y0 + 4, px1, y1 - 4)
     paint.plate(img, plate_box, min(12, bh * 0.3), (60, 70, 130, 150), (24, 24, 64, 170),
                 border=(150, 170, 255, 110), border_width=1.2)
+    tw, th = paint.text_size(label, fnt)
+    if cx - tw / 2 < x0 or cx + tw / 2 > x1 or cy - th / 2 < y0 or cy + th / 2 > y1:
+        raise ValueError("menu item %r does not fit its highlight band %s" % (label, box))
     paint.text(img, (cx, cy), label, fnt, fill=TEXT, stroke=2, stroke_fill=INK,
                shadow=(0, 2, 2, (0, 0, 0, 160)))
 
@@ -223,32 +224,28 @@ def credits_page(img, bottom):
 
 
 def highlight():
-    """Soft glowing band, half transparent at its core and clear at every edge
-    (the texture repeats, so its edges must match to avoid seams when stretched)."""
+    """Soft amber band: a light wash where the item's text sits and two glowing
+    rims above and below it, so the selection is plain and the text stays
+    readable. Clear at every edge: the texture repeats, so stretched edges
+    would otherwise pick up the opposite side. The HUD forces the tint's alpha
+    to 1, so all the transparency is here."""
     import numpy as np
     from PIL import Image
 
     w, h = 256, 64
     ys, xs = np.mgrid[0:h, 0:w]
-    v = np.abs((ys + 0.5) / h * 2.0 - 1.0)  # 0 centre, 1 edge
+    v = np.abs((ys + 0.5) / h * 2.0 - 1.0)  # 0 in the middle, 1 at the top and bottom edges
     u = np.abs((xs + 0.5) / w * 2.0 - 1.0)
-    fy = np.clip((1.0 - v) / 0.55, 0.0, 1.0)
-    fy = fy * fy * (3.0 - 2.0 * fy)
-    fx = np.clip((1.0 - u) / 0.12, 0.0, 1.0)
+    fx = np.clip((1.0 - u) / 0.14, 0.0, 1.0)
     fx = fx * fx * (3.0 - 2.0 * fx)
-    core = np.exp(-(v / 0.35) ** 2)
-    alpha = (0.30 * fy + 0.25 * core) * fx
-    r = 255.0 * np.ones_like(alpha)
-    g = 178.0 + 60.0 * core
-    b = 60.0 + 110.0 * core
+    fy = np.clip((1.0 - v) / 0.2, 0.0, 1.0)
+    fy = fy * fy * (3.0 - 2.0 * fy)
+    rims = np.exp(-((v - 0.74) / 0.11) ** 2)
+    wash = 0.24 * fy
+    alpha = np.clip(wash + 0.62 * rims, 0.0, 1.0) * fx
+    r = np.full_like(alpha, 255.0)
+    g = 176.0 + 60.0 * rims
+    b = 64.0 + 110.0 * rims
     arr = np.stack([r, g, b, alpha * 255.0], axis=-1)
     img = Image.fromarray(np.clip(arr + 0.5, 0, 255).astype(np.uint8), "RGBA")
-    # Thin bright rims a little inside the top and bottom edges.
-    rim = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    for y in (6, h - 7):
-        for x in range(w):
-            a = int(150 * fx[y, x])
-            rim.putpixel((x, y), (255, 236, 180, a))
-    rim = rim.filter(ImageFilter.GaussianBlur(0.8))
-    img.alpha_composite(rim)
-    return img
+    return paint.clear_border(img)

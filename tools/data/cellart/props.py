@@ -127,9 +127,12 @@ def shadow():
     """Flat disc facing up, darkest in the middle; drawn 2 units above whatever the
     player stands on, so it needs no thickness."""
     mesh = Mesh("Shadow")
-    rings = [(0.0, 6.5, 0.02), (6.5, 9.5, 0.06), (9.5, 12.0, 0.11)]
+    # Dark grey rather than black, fading out towards the rim: a soft shadow on
+    # the slate floor, not a hole in it.
+    rings = [(0.0, 6.0, 0.09), (6.0, 9.0, 0.13), (9.0, 12.0, 0.18)]
     for k, (r_in, r_out, shade) in enumerate(rings):
-        m = mesh.material(Material("Shadow%d" % k, (shade, shade, shade * 1.15), ks=(0.0, 0.0, 0.0)))
+        m = mesh.material(Material("Shadow%d" % k, (shade, shade * 1.04, shade * 1.15),
+                                   ks=(0.0, 0.0, 0.0)))
         shapes.disc(mesh, m, (0.0, 0.0, 0.0), (0.0, 1.0, 0.0), r_out, r_in, 32)
     return mesh
 
