@@ -1,7 +1,8 @@
 // Fuzzes the level interpreter: arbitrary bytes are written to a scratch file
 // and read the way the game reads a level, into a real world with a player.
 // Nothing may crash, hang or grow without bound: loops and object counts are
-// capped per file, so every input ends quickly with at most maxObjects made.
+// capped per file. The caps are lowered here so that each input stays cheap
+// while the paths that hit them are still taken.
 #include "game/level/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYGameObject.h"
@@ -54,6 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world->setUpWithPlayer(physicsWorld, nullptr, player);
     world->addObject(player);
     player->init(physicsWorld, world);
+    world->levelFileReader->loopPassLimit = 2000;
+    world->levelFileReader->objectLimit = 400;
     return 0;
 }
 
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     world->levelFileReader->readQuietly(scratchPath);
 
-    check(world->objects.size() <= 1u + RYLevelFileReader::maxObjects);
+    check(world->objects.size() <= 1u + world->levelFileReader->objectLimit);
     for (const auto& entry : world->objects)
         check(entry.second->id == entry.first);
     check(world->objects.count(player->id) == 1);

@@ -194,8 +194,8 @@ void RYLevelFileReader::beginFile(std::string) {
     length = width = 30;
     lineNumber = 0;
     loopDepth = 0;
-    loopPassesLeft = maxLoopPasses;
-    objectsLeft = maxObjects;
+    loopPassesLeft = loopPassLimit;
+    objectsLeft = objectLimit;
     loopLimitSaid = depthLimitSaid = objectLimitSaid = false;
 }
 
@@ -351,7 +351,7 @@ void RYLevelFileReader::runLoop(QXTokenizer& tokens) {
     ++loopDepth;
     for (long long i = start; i < end; ++i) {
         if (loopPassesLeft == 0) {
-            reportLimit(loopLimitSaid, "the limit of " + std::to_string(maxLoopPasses) +
+            reportLimit(loopLimitSaid, "the limit of " + std::to_string(loopPassLimit) +
                                            " loop passes per level file is reached: "
                                            "further passes are skipped");
             break;
@@ -365,7 +365,7 @@ void RYLevelFileReader::runLoop(QXTokenizer& tokens) {
 
 bool RYLevelFileReader::takeObjectSlot() {
     if (objectsLeft == 0) {
-        reportLimit(objectLimitSaid, "the limit of " + std::to_string(maxObjects) +
+        reportLimit(objectLimitSaid, "the limit of " + std::to_string(objectLimit) +
                                          " objects per level file is reached: "
                                          "further objects are not made");
         return false;

@@ -34,7 +34,9 @@ struct RYLevelFileReader : QXTextFileStreamReader {
     int loopIndex = 0;                         // "loop_count"
     std::map<std::string, int> namedIntegers;  // "Store_Integer"; nothing reads it back
 
-    int lineNumber = 0; // 1-based line of the file last taken, loop bodies included
+    int lineNumber = 0;                // 1-based line of the file last taken, loop bodies included
+    int loopPassLimit = maxLoopPasses; // per file; only a fuzzer wants less
+    int objectLimit = maxObjects;      //
     RYLevelFileReaderListener* listener = nullptr; // not owned; only the level tool sets one
 
     RYLevelFileReader();
@@ -75,14 +77,14 @@ private:
     void addWalls();
     void addHelpSign(QXTokenizer& tokens);
 
-    bool takeObjectSlot(); // false (and says so once) when the file has made maxObjects
+    bool takeObjectSlot(); // false (and says so once) when the file has made objectLimit
     void placed(const RYLevelPlacement& placement); // tells the listener, if any
     void notMadeYet(const char* className);         // one console line for a skipped maker
     void reportLimit(bool& said, const std::string& message); // once per file per limit
 
     int loopDepth = 0;      // For lines being run right now
-    int loopPassesLeft = 0; // of maxLoopPasses, for this file
-    int objectsLeft = 0;    // of maxObjects, for this file
+    int loopPassesLeft = 0; // of loopPassLimit, for this file
+    int objectsLeft = 0;    // of objectLimit, for this file
     bool loopLimitSaid = false, depthLimitSaid = false, objectLimitSaid = false;
 };
 

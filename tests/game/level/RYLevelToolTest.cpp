@@ -211,6 +211,40 @@ TEST(RYLevelTool, WarnsAboutWhatTheGameLetsPassSilently) {
               "count kind=BlueBlock n=1\n");
 }
 
+// The example of docs/level-format.md, whole: the output format is a contract.
+TEST(RYLevelTool, PrintsTheDocumentedReport) {
+    const ToolRun run = runTool("'" + fixtures + "doc_example.lvl'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(joined(run.lines),
+              "level name=\"Tiny\"\n"
+              "object id=1 class=RYBlock kind=RedBlock colour=0 cell=2,3,0 position=75,15,105 "
+              "line=2\n"
+              "object id=2 class=RYBlock kind=RedBlock colour=0 cell=1,1,0 position=45,15,45 "
+              "line=3\n"
+              "object id=3 class=RYBlock kind=RedBlock colour=0 cell=1,1,1 position=45,45,45 "
+              "line=3\n"
+              "object id=4 class=RYBlock kind=InertBlock colour=4 cell=25,0,0 position=765,15,15 "
+              "line=4\n"
+              "help name=movement position=60,30,90 radius=45 texture=none line=5\n"
+              "player cell=1,1,0 position=45,15,45 grey=5 destroy=2 red=3 line=6\n"
+              "console READ FILE movement\n"
+              "console\n"
+              "warning line=4: RYBlock at cell 25,0,0 is outside the 20 x 20 x 5 grid\n"
+              "warning no goal block: the level cannot be finished\n"
+              "summary objects=4 skipped=0 help=1 warnings=2\n"
+              "count kind=InertBlock n=1\n"
+              "count kind=RedBlock n=3\n");
+
+    // The worked example builds a clean level: floor, walls, blocks, goal, player.
+    const ToolRun worked = runTool("'" + fixtures + "worked_example.lvl'");
+    EXPECT_EQ(worked.exitCode, 0);
+    EXPECT_EQ(joined(linesStartingWith(worked.lines, {"count kind="})),
+              "count kind=InertBlock n=552\n"
+              "count kind=RedBlock n=2\n"
+              "count kind=BlueBlock n=10\n"
+              "count kind=GoalBlock n=1\n");
+}
+
 TEST(RYLevelTool, ExitStatusTellsCleanFromWarnedFromUnreadable) {
     const ToolRun clean = runTool("'" + fixtures + "clean.lvl'");
     EXPECT_EQ(clean.exitCode, 0);
