@@ -1,7 +1,8 @@
 // Differential fuzzing of the model readers' own line scanning against the
 // text layer: for every line of the input, the tokens and rest of line must
 // equal QXTokenizer's with WhitespaceTable, tuples must equal FaceTable
-// tokens through toFloat, and each token must convert like toFloat / toInt.
+// tokens through toFloat, each token must convert like toFloat / toInt, and
+// the one-pass corner reading must equal the field-by-field one.
 #include "engine/model/QXOBJLineScanner.h"
 #include "engine/text/QXCharacterTable.h"
 #include "engine/text/QXTextConversions.h"
@@ -30,6 +31,14 @@ void checkLine(const std::string& line) {
             QXOBJLineScanner::toInt(token) != toInt(expected))
             __builtin_trap();
     }
+    QXOBJLineScanner byToken(line);
+    QXOBJLineScanner byCorner(line);
+    QXOBJVertexIndices corner;
+    for (std::string_view token = byToken.nextToken(); !token.empty(); token = byToken.nextToken())
+        if (!byCorner.nextCorner(corner) || !(corner == QXOBJLineScanner::toCorner(token)))
+            __builtin_trap();
+    if (byCorner.nextCorner(corner)) __builtin_trap();
+
     const std::string rest = tokenizer.restOfLine();
     if (scanner.restOfLine() != rest) __builtin_trap();
 

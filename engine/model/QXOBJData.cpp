@@ -10,37 +10,6 @@
 #include "engine/model/QXMTLReader.h"
 #include "engine/model/QXOBJLineScanner.h"
 
-namespace {
-
-// One field of a corner: one-based in the file, zero-based here; an empty
-// field, or one that names no entry (0, negative), is absent (-1).
-int32_t cornerField(std::string_view field) {
-    if (field.empty()) return -1;
-    const int64_t index = static_cast<int64_t>(QXOBJLineScanner::toInt(field)) - 1;
-    return index < 0 ? -1 : static_cast<int32_t>(index);
-}
-
-// 'p', 'p/t', 'p//n' or 'p/t/n'; fields after the third are ignored.
-QXOBJVertexIndices parseCorner(std::string_view token) {
-    std::string_view fields[3];
-    for (std::string_view& field : fields) {
-        const size_t slash = token.find('/');
-        if (slash == std::string_view::npos) {
-            field = token;
-            break;
-        }
-        field = token.substr(0, slash);
-        token.remove_prefix(slash + 1);
-    }
-    QXOBJVertexIndices corner;
-    corner.position = cornerField(fields[0]);
-    corner.texture = cornerField(fields[1]);
-    corner.normal = cornerField(fields[2]);
-    return corner;
-}
-
-} // namespace
-
 void QXOBJData::read(const std::string& path) {
     readFile(path);
 }
@@ -134,8 +103,9 @@ void QXOBJData::readLineView(std::string_view line) {
 
 void QXOBJData::readFace(QXOBJLineScanner& scanner) {
     faceCorners.clear();
-    for (std::string_view token = scanner.nextToken(); !token.empty(); token = scanner.nextToken())
-        faceCorners.push_back(parseCorner(token));
+    QXOBJVertexIndices corner;
+    while (scanner.nextCorner(corner))
+        faceCorners.push_back(corner);
     if (!dataSet.addFace(faceCorners.data(), faceCorners.size())) skippedFaceLines += 1;
 }
 

@@ -145,6 +145,71 @@ std::string_view QXOBJLineScanner::restOfLine() {
     return text.substr(start, end - start);
 }
 
+bool QXOBJLineScanner::nextCorner(QXOBJVertexIndices& corner) {
+    const size_t n = text.size();
+    while (position < n && isDelimiter(text[position]))
+        ++position;
+    if (position == n) return false;
+    // Corners of plain digits and slashes, the form exporters write, are read
+    // in this one pass; anything else goes through toCorner.
+    const size_t start = position;
+    int32_t fields[3] = {-1, -1, -1};
+    int field = 0;
+    int32_t value = 0;
+    int digits = 0;
+    bool plain = true;
+    const auto endField = [&] {
+        if (field < 3) fields[field] = digits > 0 ? value - 1 : -1;
+        ++field;
+        value = 0;
+        digits = 0;
+    };
+    for (; position < n && !isDelimiter(text[position]); ++position) {
+        const char c = text[position];
+        if (isDigit(c) && digits < 9) {
+            value = value * 10 + (c - '0');
+            ++digits;
+        } else if (c == '/') {
+            endField();
+        } else {
+            plain = false;
+        }
+    }
+    if (!plain) {
+        corner = toCorner(text.substr(start, position - start));
+        return true;
+    }
+    endField();
+    corner.position = fields[0];
+    corner.texture = fields[1];
+    corner.normal = fields[2];
+    return true;
+}
+
+QXOBJVertexIndices QXOBJLineScanner::toCorner(std::string_view token) {
+    std::string_view fields[3];
+    for (std::string_view& field : fields) {
+        const size_t slash = token.find('/');
+        if (slash == std::string_view::npos) {
+            field = token;
+            break;
+        }
+        field = token.substr(0, slash);
+        token.remove_prefix(slash + 1);
+    }
+    int32_t indices[3];
+    for (int i = 0; i < 3; ++i) {
+        // One-based in the file; 64 bits so that the smallest int cannot wrap.
+        const int64_t index = fields[i].empty() ? -1 : static_cast<int64_t>(toInt(fields[i])) - 1;
+        indices[i] = index < 0 ? -1 : static_cast<int32_t>(index);
+    }
+    QXOBJVertexIndices corner;
+    corner.position = indices[0];
+    corner.texture = indices[1];
+    corner.normal = indices[2];
+    return corner;
+}
+
 QXVec4 QXOBJLineScanner::toTuple(std::string_view text) {
     float values[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     size_t n = text.size();

@@ -134,6 +134,33 @@ TEST(QXOBJLineScanner, TuplesReadLikeFaceTableTokens) {
     }
 }
 
+TEST(QXOBJLineScanner, OnePassCornersEqualTheFieldByFieldReading) {
+    const char* const lines[] = {
+        "1 2/3 4//5 6/7/8",
+        "1/2/3/4 /5/ // /",
+        "0/0/0 10/-1/+2 1abc",
+        "999999999/1/1",
+        "1000000000/1 12345678901234567890//3",
+        "\t 7/8/9\t \t",
+        "a/b/c 1//x 3/4/5/6/7",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        QXOBJLineScanner byToken(line);
+        QXOBJLineScanner byCorner(line);
+        QXOBJVertexIndices corner;
+        for (std::string_view token = byToken.nextToken(); !token.empty();
+             token = byToken.nextToken()) {
+            ASSERT_TRUE(byCorner.nextCorner(corner)) << token;
+            EXPECT_EQ(corner, QXOBJLineScanner::toCorner(token)) << token;
+        }
+        EXPECT_FALSE(byCorner.nextCorner(corner));
+    }
+    EXPECT_EQ(QXOBJLineScanner::toCorner("999999999/1/2147483647"),
+              (QXOBJVertexIndices{999999998, 0, 2147483646}));
+    EXPECT_EQ(QXOBJLineScanner::toCorner("-2147483648//0"), (QXOBJVertexIndices{-1, -1, -1}));
+}
+
 TEST(QXOBJCornerMap, AgreesWithAnOrderedMapThroughGrowth) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int32_t> index(-1, 300);
