@@ -12,10 +12,17 @@ bool openTestWindow() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0 &&
-            SDL_SetVideoMode(800, 600, 32, SDL_OPENGL | SDL_DOUBLEBUF) != nullptr &&
-            glewInit() == GLEW_OK && GLEW_VERSION_2_0)
-            opened = true;
+        // Connecting to a freshly started Xvfb now and then fails while it is
+        // busy accepting many test processes at once; a few retries ride that out.
+        for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
+            if (attempt > 0) {
+                SDL_Quit();
+                SDL_Delay(200);
+            }
+            opened = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0 &&
+                     SDL_SetVideoMode(800, 600, 32, SDL_OPENGL | SDL_DOUBLEBUF) != nullptr &&
+                     glewInit() == GLEW_OK && GLEW_VERSION_2_0;
+        }
     }
     EXPECT_TRUE(opened) << "no OpenGL 2 window: run the tests under xvfb-run";
     return opened;
