@@ -10,3 +10,5 @@ QXOBJData* YellowBlockModel = nullptr;
 QXOBJData* BlackBlockModel = nullptr;
 QXOBJData* GoalBlockModel = nullptr;
 QXOBJData* PurpleBlockModel = nullptr;
+
+std::map<std::string, QXTexture2D*> HelpTextures;

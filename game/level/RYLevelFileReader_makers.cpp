@@ -5,6 +5,7 @@
 // its maker here alone. Grid cell (x, y, z) is world (30x, 30z, 30y).
 #include "game/level/RYLevelFileReader.h"
 
+#include "game/assets/RYAssets.h"
 #include "game/level/RYHelpTrigger.h"
 #include "game/level/RYLevelFileReaderListener.h"
 #include "game/level/RYWorld.h"
@@ -158,7 +159,8 @@ void RYLevelFileReader::addHelpTrigger(float a, float b, float c, float radius,
     trigger.active = true;
     const float cell = cellSize;
     trigger.position = QXVec4(cell * a, cell * c, cell * b, 1.0f);
-    trigger.texture = nullptr; // the HelpTextures entry of name, once the asset library has it
+    const auto image = HelpTextures.find(name); // find: a lookup must not add an entry
+    trigger.texture = image == HelpTextures.end() ? nullptr : image->second;
     trigger.radius = radius;
     world->helpTriggers.push_back(trigger);
     std::cout << "READ FILE " << name << std::endl;

@@ -4,6 +4,8 @@
 // a scratch file and read the way the game reads them (readQuietly).
 #include <gtest/gtest.h>
 
+#include "engine/render/QXTexture2D.h"
+#include "game/assets/RYAssets.h"
 #include "game/level/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
@@ -280,17 +282,23 @@ TEST_F(RYLevelFileReaderTest, AddWallsBuildsThePerimeterOnceAtEveryHeight) {
 }
 
 TEST_F(RYLevelFileReaderTest, HelpSignsTakeFractionsAndSayWhatTheyRead) {
+    QXTexture2D movement; // never uploaded: only its address matters here
+    HelpTextures["movement"] = &movement;
     const std::string console = run("Texture 2 3 1 45 movement\nTexture 0.5 1.5 2 30.5 nosuch\n");
+    HelpTextures.erase("movement");
+
     EXPECT_EQ(console, "READ FILE movement\nREAD FILE nosuch\n\n");
     ASSERT_EQ(world.helpTriggers.size(), 2u);
     const RYHelpTrigger& first = world.helpTriggers[0];
     EXPECT_TRUE(first.active);
     EXPECT_TRUE(first.position.equals(QXVec4(60.0f, 30.0f, 90.0f, 1.0f)));
     EXPECT_EQ(first.radius, 45.0f);
+    EXPECT_EQ(first.texture, &movement);
     const RYHelpTrigger& second = world.helpTriggers[1];
     EXPECT_TRUE(second.position.equals(QXVec4(15.0f, 60.0f, 45.0f, 1.0f)));
     EXPECT_EQ(second.radius, 30.5f);
-    EXPECT_EQ(second.texture, nullptr); // no image of that name
+    EXPECT_EQ(second.texture, nullptr); // no image of that name, and none is added
+    EXPECT_EQ(HelpTextures.count("nosuch"), 0u);
 }
 
 TEST_F(RYLevelFileReaderTest, LinesThatAreNoCommandAreEchoedWhole) {
