@@ -151,7 +151,8 @@ def black_block():
 
 def goal_block():
     # Ka above 1 makes the goal glow under the scene's ambient light alone.
-    gold = Material("GoalGold", (1.0, 0.74, 0.16), ka=(1.7, 1.25, 0.35), ks=(0.7, 0.6, 0.3))
+    # Paler and brighter than the yellow elevator block: it reads as light, not paint.
+    gold = Material("GoalGold", (1.0, 0.88, 0.52), ka=(2.0, 1.75, 0.9), ks=(0.7, 0.6, 0.3))
     light = Material("GoalLight", (1.0, 1.0, 0.96), ka=(1.9, 1.9, 1.8), ks=(0.3, 0.3, 0.3))
     dark = Material("GoalDark", (0.08, 0.08, 0.10), ks=(0.3, 0.3, 0.3))
     mesh = Mesh("GoalBlock")
@@ -164,21 +165,22 @@ def goal_block():
 
 
 def default_tile():
-    """Floor tile: a flat top panel at height 0 with a bevel down to a darker grout
-    line on its border, so the 20 x 20 tiles meet edge to edge and show the grid.
+    """Floor tile: a flat top at height 0 whose border bevels steeply down into a
+    V-groove shared with the neighbouring tiles. The groove walls face away from
+    the top's normal, so the one spot light and the ambient light shade them
+    apart from the top and the 20 x 20 tiles show the grid with a single material:
+    the floor is 400 draw calls per pass, and each extra material would double it.
     Nothing rises above 0, where blocks and the player stand."""
-    top = Material("TileTop", (0.34, 0.37, 0.43), ks=(0.12, 0.12, 0.14))
-    grout = Material("TileGrout", (0.11, 0.12, 0.15), ks=(0.05, 0.05, 0.05))
-    mesh = Mesh("DefaultTile")
-    t = mesh.material(top)
-    g = mesh.material(grout)
-    # A frame whose plane is the floor, centred on the tile: u = x, v = -z, w = +y.
     from .mesh import Frame
 
+    # Ka below Kd deepens the unlit groove walls against the lit top.
+    top = Material("TileTop", (0.36, 0.39, 0.45), ka=(0.27, 0.29, 0.34), ks=(0.10, 0.10, 0.12))
+    mesh = Mesh("DefaultTile")
+    t = mesh.material(top)
+    # The floor plane, centred on the tile: u = x, v = -z, w = +y.
     f = Frame((HALF, 0.0, HALF), (1.0, 0.0, 0.0), (0.0, 0.0, -1.0), (0.0, 1.0, 0.0))
-    shapes.ring(mesh, g, f, HALF, HALF - 0.9, -0.7, -0.7)
-    shapes.ring(mesh, t, f, HALF - 0.9, HALF - 1.7, -0.7, 0.0)
-    shapes.panel(mesh, t, f, HALF - 1.7, 0.0)
+    shapes.ring(mesh, t, f, HALF, HALF - 1.1, -1.3, 0.0)
+    shapes.panel(mesh, t, f, HALF - 1.1, 0.0)
     return mesh
 
 
