@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h> // Required for: getpid()
 
-namespace cellbreaker::test {
+namespace cellbreaker::model_test {
 
 inline std::string dataPathOf(const std::filesystem::path& path) {
     std::string relative =
@@ -47,4 +47,4 @@ private:
     std::filesystem::path folder;
 };
 
-} // namespace cellbreaker::test
+} // namespace cellbreaker::model_test

@@ -11,8 +11,8 @@
 #include "tests/engine/model/ModelTestFiles.h"
 #include "tests/support/TestWindow.h"
 
+using cellbreaker::model_test::ScratchFiles;
 using cellbreaker::test::Pixel;
-using cellbreaker::test::ScratchFiles;
 
 namespace {
 

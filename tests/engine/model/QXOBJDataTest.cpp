@@ -12,7 +12,7 @@
 
 #include "tests/engine/model/ModelTestFiles.h"
 
-using cellbreaker::test::ScratchFiles;
+using cellbreaker::model_test::ScratchFiles;
 
 namespace {
 
