@@ -1,7 +1,17 @@
-// Storage of the program-wide asset slots; the bootstrap's loading steps
-// fill them.
+// Storage of the program-wide asset slots and the loading steps of the
+// asset library. Every slot gets its own object before its file is read, so
+// a file that is missing leaves an empty model or texture (the readers print
+// why), never a null slot after its step.
 #include "game/assets/RYAssets.h"
 
+#include <cmath> // Required for: std::sin, std::cos
+
+#include "engine/model/QXOBJData.h"
+#include "engine/render/QXLibrary.h"
+#include "engine/render/QXTexture2D.h"
+#include "game/level/RYSound.h"
+
+QXOBJData* DefaultTileModel = nullptr;
 QXOBJData* DefaultBlockModel = nullptr;
 QXOBJData* RedBlockModel = nullptr;
 QXOBJData* GreenBlockModel = nullptr;
@@ -10,5 +20,143 @@ QXOBJData* YellowBlockModel = nullptr;
 QXOBJData* BlackBlockModel = nullptr;
 QXOBJData* GoalBlockModel = nullptr;
 QXOBJData* PurpleBlockModel = nullptr;
+QXOBJData* MissileHeadModel = nullptr;
+QXOBJData* MissileTailModel = nullptr;
+QXOBJData* ShadowModel = nullptr;
+QXOBJData* RedAmmoModel = nullptr;
+QXOBJData* BlueAmmoModel = nullptr;
+QXOBJData* DestroyAmmoModel = nullptr;
+QXOBJData* ParticleModel = nullptr;
+QXOBJData* HelpSymbolModel = nullptr;
 
+QXTexture2D* HudTexture = nullptr;
+QXTexture2D* NumeralTextures[numeralTextureCount] = {};
+QXTexture2D* HeartTextures[heartTextureCount] = {};
+QXTexture2D* MenuTextures[menuTextureCount] = {};
+QXTexture2D* HighlightTexture = nullptr;
 std::map<std::string, QXTexture2D*> HelpTextures;
+
+std::map<int32_t, std::string> SoundFiles;
+
+RYParticleColourRamp ParticleColourRamp;
+
+float DirectionYaws[directionCount] = {};
+QXVec4 DirectionSteps[directionCount];
+
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+
+QXOBJData* loadModel(const char* path) {
+    QXOBJData* model = new QXOBJData;
+    model->read(path);
+    return model;
+}
+
+QXTexture2D* loadTexture(const std::string& path) {
+    QXTexture2D* texture = new QXTexture2D;
+    texture->loadImage(path, &qxLibrary.repeatParameters);
+    return texture;
+}
+
+} // namespace
+
+void loadEnvironmentModels() {
+    struct Row {
+        QXOBJData** slot;
+        const char* path;
+    };
+    const Row rows[] = {
+        {&DefaultTileModel, "Data\\Block\\Models\\DefaultTile.obj"},
+        {&DefaultBlockModel, "Data\\Block\\Models\\DefaultBlock.obj"},
+        {&RedBlockModel, "Data\\Block\\Models\\RedBlock.obj"},
+        {&GreenBlockModel, "Data\\Block\\Models\\GreenBlock.obj"},
+        {&BlueBlockModel, "Data\\Block\\Models\\BlueBlock.obj"},
+        {&YellowBlockModel, "Data\\Block\\Models\\YellowBlock.obj"},
+        {&BlackBlockModel, "Data\\Block\\Models\\BlackBlock.obj"},
+        {&GoalBlockModel, "Data\\Block\\Models\\GoalBlock.obj"},
+        {&PurpleBlockModel, "Data\\Block\\Models\\PurpleBlock.obj"},
+        {&MissileHeadModel, "Data\\Attack\\Missile\\Models\\MissileHead.obj"},
+        {&MissileTailModel, "Data\\Attack\\Missile\\Models\\MissileTail.obj"},
+        {&ShadowModel, "Data\\Status\\Shadow\\Shadow.obj"},
+        {&RedAmmoModel, "Data\\Items\\Models\\RedAmmo.obj"},
+        {&BlueAmmoModel, "Data\\Items\\Models\\BlueAmmo.obj"},
+        {&DestroyAmmoModel, "Data\\Items\\Models\\DestroyAmmo.obj"},
+        {&ParticleModel, "Data\\Particles\\Particle.obj"},
+        {&HelpSymbolModel, "Data\\Text\\HelpSymbol.obj"},
+    };
+    for (const Row& row : rows)
+        *row.slot = loadModel(row.path);
+}
+
+void loadReferenceData() {
+    const float yaws[directionCount] = {3.0f * pi / 4.0f, pi / 2.0f,  pi / 4.0f, pi, 0.0f, 0.0f,
+                                        5.0f * pi / 4.0f, -pi / 2.0f, -pi / 4.0f};
+    for (int32_t i = 0; i < directionCount; ++i) {
+        DirectionYaws[i] = yaws[i];
+        DirectionSteps[i] = QXVec4(0.5f * std::sin(yaws[i]), 0.0f, 0.5f * std::cos(yaws[i]), 1.0f);
+    }
+    // Index 4 and 5 share the yaw 0, but only 5 (forward) moves.
+    DirectionSteps[directionCentre] = QXVec4(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void loadTextureData() {
+    HudTexture = loadTexture("Data\\Status\\Hud.png");
+
+    const char* const numerals[numeralTextureCount] = {"zero", "one", "two",   "three", "four",
+                                                       "five", "six", "seven", "eight", "nine"};
+    for (int32_t i = 0; i < numeralTextureCount; ++i)
+        NumeralTextures[i] =
+            loadTexture(std::string("Data\\Status\\Numeric\\") + numerals[i] + ".png");
+
+    const char* const hearts[heartTextureCount] = {"fourth heart", "half heart",
+                                                   "three fourths heart", "full heart"};
+    for (int32_t i = 0; i < heartTextureCount; ++i)
+        HeartTextures[i] = loadTexture(std::string("Data\\Status\\Health\\") + hearts[i] + ".png");
+
+    // Screens 4/8 and 5/9 are the main and pause versions of one page, and
+    // 11 to 16 the six volume pages: each still gets its own texture.
+    const char* const menus[menuTextureCount] = {"main",
+                                                 "main_levels",
+                                                 "main_settings",
+                                                 "difficulty",
+                                                 "controls",
+                                                 "volume",
+                                                 "pause",
+                                                 "pause_settings",
+                                                 "controls",
+                                                 "volume",
+                                                 "MenuStart",
+                                                 "volume_controls",
+                                                 "volume_controls",
+                                                 "volume_controls",
+                                                 "volume_controls",
+                                                 "volume_controls",
+                                                 "volume_controls",
+                                                 "credits"};
+    for (int32_t i = 0; i < menuTextureCount; ++i)
+        MenuTextures[i] = loadTexture(std::string("Data\\Status\\Main_menu\\") + menus[i] + ".png");
+
+    HighlightTexture = loadTexture("Data\\Status\\Main_menu\\highlight.png");
+
+    const char* const helpImages[] = {
+        "movement",    "blueblocks", "camera",   "destroy", "elevators", "shift",    "pet",
+        "anubis",      "beware",     "creepers", "goal",    "help",      "red_blue", "stuck",
+        "wraithblade", "x",          "z",        "c",       "ammo"};
+    for (const char* name : helpImages) {
+        QXTexture2D* texture = loadTexture(std::string("Data\\Text\\") + name + ".png");
+        HelpTextures[name] = texture;
+    }
+}
+
+void createSoundMap() {
+    SoundFiles.clear();
+    loadSoundTable();
+}
+
+void createParticleColourRamp() {
+    ParticleColourRamp.reset(QXVec4(1.0f, 1.0f, 1.0f, 1.0f));
+    ParticleColourRamp.addSegment(QXVec4(1.0f, 1.0f, 0.0f, 1.0f));
+    ParticleColourRamp.addSegment(QXVec4(1.0f, 0.0f, 0.0f, 1.0f));
+    ParticleColourRamp.addSegment(QXVec4(0.0f, 0.0f, 0.0f, 1.0f));
+}

@@ -1,15 +1,22 @@
-// The program-wide asset slots, filled once by the bootstrap and never
-// released. Models are reached by slot name; a slot stays null until its
-// loading step has run (or when its file could not be read).
+// The program-wide asset slots, filled once by the bootstrap's loading steps
+// (in the order declared at the bottom) and never released. Models and
+// textures are reached by slot name or array index, help images by name;
+// a slot stays null (a map empty) until its step has run. Data paths use
+// backslashes and are relative to the working directory.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+
+#include "engine/math/QXVec4.h"
+#include "game/assets/RYParticleColourRamp.h"
 
 struct QXOBJData;
 struct QXTexture2D;
 
-// Block models, one per block look, shared by every block of the level.
+// Models, in loading order.
+extern QXOBJData* DefaultTileModel; // level floor tiles
 extern QXOBJData* DefaultBlockModel;
 extern QXOBJData* RedBlockModel;
 extern QXOBJData* GreenBlockModel;
@@ -18,7 +25,50 @@ extern QXOBJData* YellowBlockModel;
 extern QXOBJData* BlackBlockModel;
 extern QXOBJData* GoalBlockModel;
 extern QXOBJData* PurpleBlockModel;
+extern QXOBJData* MissileHeadModel;
+extern QXOBJData* MissileTailModel;
+extern QXOBJData* ShadowModel; // the player's shadow disc
+extern QXOBJData* RedAmmoModel;
+extern QXOBJData* BlueAmmoModel; // gray ammo pickups
+extern QXOBJData* DestroyAmmoModel;
+extern QXOBJData* ParticleModel;
+extern QXOBJData* HelpSymbolModel; // help-sign markers
 
-// Help-sign images by name ("movement", "blueblocks", ...); a level's help
-// signs look theirs up here, and a name with no entry shows nothing.
-extern std::map<std::string, QXTexture2D*> HelpTextures;
+// Textures, all with the library's repeat sampling set. Every array element
+// is a texture object of its own, also where two elements show one file.
+constexpr int32_t numeralTextureCount = 10;
+constexpr int32_t heartTextureCount = 4;
+constexpr int32_t menuTextureCount = 18;
+extern QXTexture2D* HudTexture;                           // loaded, never drawn
+extern QXTexture2D* NumeralTextures[numeralTextureCount]; // by digit
+extern QXTexture2D* HeartTextures[heartTextureCount];     // fourth, half, three fourths, full
+extern QXTexture2D* MenuTextures[menuTextureCount];       // by menu image number
+extern QXTexture2D* HighlightTexture;
+extern std::map<std::string, QXTexture2D*> HelpTextures; // help-sign images by name
+
+// Sound number -> WAV path; created empty by createSoundMap, filled by the
+// table loader of the sound code (game/level/RYSound.h).
+extern std::map<int32_t, std::string> SoundFiles;
+
+// The colour course of the particles (white, yellow, red, black).
+extern RYParticleColourRamp ParticleColourRamp;
+
+// Movement directions, indexed by directionIndex(sideAxis, forwardAxis)
+// with both axes in -1, 0, +1. Yaws in radians; steps are half-unit vectors
+// (0.5 sin yaw, 0, 0.5 cos yaw, 1), the centre (no movement) is (0, 0, 0, 1).
+constexpr int32_t directionCount = 9;
+constexpr int32_t directionCentre = 4;
+extern float DirectionYaws[directionCount];
+extern QXVec4 DirectionSteps[directionCount];
+inline int32_t directionIndex(int32_t sideAxis, int32_t forwardAxis) {
+    return (sideAxis + 1) * 3 + (forwardAxis + 1);
+}
+
+// The bootstrap steps of the asset library, called once each in this order
+// (the character data of RYCharacterAssets.h comes between the reference
+// tables and the textures). Models and textures need a current GL context.
+void loadEnvironmentModels();
+void loadReferenceData();
+void loadTextureData();
+void createSoundMap();
+void createParticleColourRamp();
