@@ -1,0 +1,57 @@
+// The on-screen pass of a running level: the level content (objects, the
+// spinning help symbols, the 20 x 20 floor, particles) lit by the scene's
+// lights through its own perspective camera. Its begin first renders the
+// shadow map of every switched-on light, so the lit pass reads maps of this
+// frame; the content drawing is shared with the shadow pass (RYLevelShadow).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/QXOnScreenDefaultRender.h"
+
+struct QXOBJData;
+struct QXProgram;
+struct QXTransformations;
+struct RYLevelScene;
+struct RYWorld;
+
+// Drawing statistics, one cheap counter per model draw; the replay runner
+// and the frame benchmark read and reset them.
+struct RYLevelDrawStats {
+    int64_t draws = 0; // models drawn through drawLevelContent
+};
+extern RYLevelDrawStats levelDrawStats;
+
+// The help symbols' spin, radians; every drawing of the level content adds 0.01.
+extern float helpSymbolSpinAngle;
+
+// The floor as one vertex buffer holding every tile of the grid (built on
+// first use from DefaultTileModel): drawn in one call instead of one per cell.
+// Falls back to tile-by-tile drawing while the tile model is not loaded.
+struct RYFloorBatch {
+    int32_t cellsX = 0, cellsZ = 0;       // grid size the batch was built for
+    const QXOBJData* tileModel = nullptr; // the model the batch was built from
+    QXOBJData* model = nullptr;           // the batched floor; owned, lives until exit
+
+    // Draws the floor of cellsX x cellsZ tiles at height 0 into transformations.
+    void draw(int32_t cellsX, int32_t cellsZ, QXTransformations& transformations,
+              const QXProgram& program);
+};
+
+// Draws the level content of world into transformations with program (already
+// current, matrix locations bound), in the order objects, help symbols, floor,
+// particles. Shared by the on-screen and the shadow passes.
+void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program);
+
+struct RYLevelRender : QXOnScreenDefaultRender {
+    RYLevelScene* scene = nullptr; // not owned
+
+    explicit RYLevelRender(RYLevelScene* scene = nullptr) : scene(scene) {}
+
+    // Shadow maps of the switched-on lights, then the base begin (window, clear).
+    void begin() override;
+    void draw() override; // prepare with the default program, then the level content
+
+    // Runs QXSpotLight::renderShadowMap for every light of the scene that is on.
+    void renderShadowMaps();
+};

@@ -1,0 +1,17 @@
+// A spot light's shadow pass over the running level: the same level content
+// as the on-screen pass, drawn with the spot-light shadow program into the
+// light's camera. The light's begin has already made that program current
+// and its shadow map the target.
+#pragma once
+
+#include "engine/render/QXSpotShadowRender.h"
+
+struct RYLevelScene;
+
+struct RYLevelShadow : QXSpotShadowRender {
+    RYLevelScene* scene = nullptr; // not owned
+
+    explicit RYLevelShadow(RYLevelScene* scene = nullptr) : scene(scene) {}
+
+    void draw() override;
+};

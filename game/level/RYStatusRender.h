@@ -1,0 +1,57 @@
+// The HUD and menu pass, last of every frame. In play: the pulsing heart of
+// the player's health (top left), the three ammunition counters (top right)
+// and the fading help image (bottom quarter). In a menu: the menu screen's
+// image and the highlight band over the selected item. Everything is a
+// QXScreenImage in normalised device coordinates (-1 to 1, y up), drawn with
+// the library's screen program, which the base begin makes current.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/QXVec4.h"
+#include "engine/render/QXOnScreenRender.h"
+#include "engine/render/QXScreenImage.h"
+
+struct QXTexture2D;
+struct RYLevelScene;
+
+struct RYStatusOverlay {
+    QXScreenImage quad;
+    int32_t counter = 0;  // frames; negative while fading in
+    int32_t duration = 0; // frames of each of fade in, hold and fade out
+    bool active = false;
+};
+
+struct RYStatusRender : QXOnScreenRender {
+    static constexpr int32_t overlayCount = 10; // only the first is ever used
+    static constexpr int32_t helpImageFrames = 240;
+
+    QXScreenImage heartQuad;
+    QXScreenImage digitQuads[9]; // three counters of three digits: gray, destroy, red ammo
+    QXScreenImage menuQuad;
+    QXScreenImage highlightQuad;
+    float pulsePhase = 0.0f; // radians
+    float pulseSpeed = 0.05f;
+    float pulseAmplitude = 0.5f;
+    QXVec4 heartColour{1.0f, 1.0f, 1.0f, 1.0f};
+    RYStatusOverlay overlays[overlayCount];
+    RYLevelScene* scene = nullptr; // not owned
+
+    explicit RYStatusRender(RYLevelScene* scene = nullptr) : scene(scene) {}
+
+    // The menu screen while the scene is in a menu, else the HUD of its player.
+    void draw() override;
+    void init() override; // the fields' start values and the counters' places, then the base's
+
+    // The two halves of draw, with what they read from the scene given
+    // directly (the HUD pass is also driven this way without a scene).
+    // A menu image outside 0..17 draws nothing but the band.
+    void drawMenu(int32_t menuImage, const QXVec4& highlightLow, const QXVec4& highlightHigh);
+    void drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAmmo, int32_t redAmmo);
+
+    // Fades texture in over the bottom quarter of the screen, holds and fades
+    // it out (240 frames each); a new image replaces the one showing.
+    void showHelpImage(QXTexture2D* texture);
+    // value clamped to 0..999, its three digits' textures on quads[0..2].
+    static void showDigits(int32_t value, QXScreenImage* quads);
+};
