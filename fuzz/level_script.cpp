@@ -5,8 +5,7 @@
 // while the paths that hit them are still taken.
 #include "game/level/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
-#include "game/objects/RYGameObject.h"
-#include "game/objects/RYObjectKind.h"
+#include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsWorld.h"
 
 #include <cstddef>
@@ -21,7 +20,7 @@ namespace {
 
 std::string scratchPath;
 RYPhysicsWorld* physicsWorld = nullptr;
-RYGameObject* player = nullptr;
+RYMainCharacter* player = nullptr;
 RYWorld* world = nullptr;
 
 void removeScratch() {
@@ -49,10 +48,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     physicsWorld = new RYPhysicsWorld;
     physicsWorld->configure(QXVec4(0.0f, -0.3f, 0.0f, 1.0f), QXVec4(0.0f, 0.0f, 0.0f, 1.0f),
                             QXVec4(600.0f, 600.0f, 600.0f, 1.0f));
-    player = new RYGameObject;
-    player->kind = RYObjectKind::Player;
+    player = new RYMainCharacter; // its animation data is not loaded: it has no skeleton
     world = new RYWorld;
-    world->setUpWithPlayer(physicsWorld, nullptr, player);
+    world->setUp(physicsWorld, player);
     world->addObject(player);
     player->init(physicsWorld, world);
     world->levelFileReader->loopPassLimit = 2000;
@@ -72,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& entry : world->objects)
         check(entry.second->id == entry.first);
     check(world->objects.count(player->id) == 1);
+    check(player->grayAmmo >= 0 && player->grayAmmo <= RYMainCharacter::maxAmmo);
+    check(player->destroyAmmo >= 0 && player->destroyAmmo <= RYMainCharacter::maxAmmo);
+    check(player->redAmmo >= 0 && player->redAmmo <= RYMainCharacter::maxAmmo);
 
     // A short run of the level it made, then the level is cleared as between levels.
     world->runPass();

@@ -10,7 +10,9 @@
 #include "game/level/RYLevelFileReaderListener.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
+#include "game/objects/RYMainCharacter.h"
 
+#include <algorithm> // Required for: std::clamp
 #include <cassert>
 #include <iostream> // Required for: std::cout
 
@@ -44,6 +46,10 @@ int enemyVariant(const std::string& type) {
     if (isOneOf(type, {"shooter", "shoot", "basic_shooter"})) return 1;
     if (isOneOf(type, {"blob", "Blob", "amoeba", "Amoeba", "bacteria", "Bacteria"})) return 3;
     return 0;
+}
+
+int clampAmmo(int count) {
+    return std::clamp(count, 0, RYMainCharacter::maxAmmo);
 }
 
 const char* pickupClass(const std::string& type) {
@@ -138,16 +144,23 @@ void RYLevelFileReader::placePlayer(int x, int y, int z, int grey, int destroy, 
     placement.className = "RYMainCharacter";
     placement.x = x, placement.y = y, placement.z = z;
     placement.position = worldPoint(x, y, z, half, half, half);
-    placement.grey = grey, placement.destroy = destroy, placement.red = red;
-    // Nothing is created: the world's own player moves. Its ammo counts
-    // (grayAmmo, destroyAmmo, redAmmo := grey, destroy, red) wait for
-    // RYMainCharacter; until then only the position is set.
+    // The player's counts stay within 0..maxAmmo (the HUD draws them digit
+    // by digit), so a script's -5 or 99999 is held there.
+    placement.grey = clampAmmo(grey);
+    placement.destroy = clampAmmo(destroy);
+    placement.red = clampAmmo(red);
+    // Nothing is created: the world's own player moves.
     if (world->playerObject != nullptr) {
         world->playerObject->position = placement.position;
         placement.object = world->playerObject;
     } else {
         std::cout << "LEVEL FILE LINE " << lineNumber << ": this world has no player to place"
                   << std::endl;
+    }
+    if (world->player != nullptr) {
+        world->player->grayAmmo = placement.grey;
+        world->player->destroyAmmo = placement.destroy;
+        world->player->redAmmo = placement.red;
     }
     placed(placement);
 }

@@ -9,6 +9,7 @@
 #include "game/level/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
+#include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 #include "game/physics/RYPhysicsWorld.h"
 
@@ -331,4 +332,33 @@ TEST_F(RYLevelFileReaderTest, PlayerCommandsMoveTheWorldsPlayer) {
     run("x 2\ny 3\nz 1\nCreate_Player\n");
     EXPECT_TRUE(player.position.equals(QXVec4(75.0f, 45.0f, 105.0f, 1.0f)));
     EXPECT_EQ(world.objects.size(), 1u); // nothing is created for the player
+}
+
+// The game's own player: the player commands set its ammo too, held to the
+// counts the HUD can show.
+TEST(RYLevelFileReaderPlayer, PlayerCommandsSetTheCharactersAmmo) {
+    RYPhysicsWorld physics;
+    RYMainCharacter character;
+    RYWorld world;
+    world.setUp(&physics, &character);
+    RYLevelFileReader& reader = *world.levelFileReader;
+    const struct {
+        const char* line;
+        int grey, destroy, red;
+    } cases[] = {
+        {"brox 1 1 0 ammo 5 2 3", 5, 2, 3},
+        {"Create_Player 1 1 0 num_grey 5", 5, 0, 0}, // the long form gives no red ammo
+        {"hero 0 0 0 ammo 7", 7, 0, 0},
+        {"player destroy_ammo 4 Gray 6", 6, 4, 0},
+        {"brox 0 0 0 ammo -5 99999999999 1000", 0, RYMainCharacter::maxAmmo,
+         RYMainCharacter::maxAmmo},
+    };
+    for (const auto& c : cases) {
+        character.grayAmmo = character.destroyAmmo = character.redAmmo = 50;
+        reader.readLine(c.line);
+        EXPECT_EQ(std::make_tuple(character.grayAmmo, character.destroyAmmo, character.redAmmo),
+                  std::make_tuple(c.grey, c.destroy, c.red))
+            << c.line;
+    }
+    EXPECT_TRUE(character.position.equals(QXVec4(15.0f, 15.0f, 15.0f, 1.0f)));
 }
