@@ -4,8 +4,7 @@
 // file has warnings, 2 wrong usage or a file that cannot be read.
 #include "game/level/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
-#include "game/objects/RYGameObject.h"
-#include "game/objects/RYObjectKind.h"
+#include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsWorld.h"
 #include "game/tools/leveltool/RYLevelReport.h"
 
@@ -48,12 +47,10 @@ int main(int argc, char** argv) {
     physicsWorld.configure(QXVec4(0.0f, -0.3f, 0.0f, 1.0f), QXVec4(0.0f, 0.0f, 0.0f, 1.0f),
                            QXVec4(600.0f, 600.0f, 600.0f, 1.0f));
     // The player as the game has it at start-up: id 0, added before the level.
-    // A plain game object of the player's kind stands in for the character,
-    // whose set-up would need its animation assets.
-    RYGameObject player;
+    // The tool loads no animation data, so the character has no skeleton.
+    RYMainCharacter player;
     RYWorld world;
-    player.kind = RYObjectKind::Player;
-    world.setUpWithPlayer(&physicsWorld, nullptr, &player);
+    world.setUp(&physicsWorld, &player);
     world.addObject(&player);
     player.init(&physicsWorld, &world);
     RYLevelFileReader& reader = *world.levelFileReader;
