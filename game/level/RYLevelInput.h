@@ -1,0 +1,24 @@
+// The keys of a level in play: arrows move (shift or control held: turn
+// only), Space jumps, Enter/z, c and x fire gray, red and destroy missiles,
+// a and d turn the camera by quarter turns, s and w raise and lower it,
+// Escape pauses, + = - 0 9 m n set volumes and music, F5 F6 F12 change or
+// restart the level. Key symbols are SDL 1.2 SDLKey values.
+#pragma once
+
+#include "engine/runtime/QXInput.h"
+
+struct RYLevelScene;
+struct RYMovementInput;
+
+struct RYLevelInput : QXInput {
+    RYLevelScene* scene = nullptr;       // not owned
+    RYMovementInput* movement = nullptr; // the scene's movement record
+
+    void keyUp(int sym) override;
+    void keyDown(int sym) override;
+    void quit() override; // the scene's result := -1
+
+    // The release of a held key without telling the observer: the menus use
+    // it to let go of keys pressed during play.
+    void releaseKey(int sym);
+};
