@@ -166,8 +166,13 @@ TEST_F(SoundTest, SampleIsReadOnceAndKeptForLaterPlays) {
     testing::internal::CaptureStdout();
     for (int i = 0; i < 50; ++i)
         playSound(111);
-    SDL_Delay(100); // let the 20 ms plays end so a channel is free again
-    const int32_t channel = playSound(111);
+    // The dummy driver mixes a chunk about every 93 ms: wait for the short
+    // plays to end so that a channel is free again.
+    int32_t channel = -1;
+    for (int wait = 0; wait < 150 && channel < 0; ++wait) {
+        SDL_Delay(20);
+        channel = playSound(111);
+    }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the file was read again";
     EXPECT_GE(channel, 0);
     EXPECT_EQ(lastSoundChannel(), channel);
