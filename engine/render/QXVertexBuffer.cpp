@@ -64,5 +64,6 @@ void QXVertexBuffer::bindAttributes(const QXAttributeLocations& locations) const
 }
 
 void QXVertexBuffer::drawElements(GLenum mode, int count, const GLuint* indices) const {
+    ++drawCount;
     glDrawElements(mode, count, GL_UNSIGNED_INT, indices);
 }

@@ -17,6 +17,9 @@ struct QXVertexBuffer {
     int size = 0;   // bytes of the whole buffer
     int attributeCount = 0;
     int vertexCount = 0;
+    // drawElements calls since start-up, over every buffer: a cheap count
+    // that frame statistics read as differences.
+    static inline long long drawCount = 0;
 
     // Declares the next attribute and returns its index (0 for the first).
     // A seventh attribute, or a type without a size, is refused with -1.

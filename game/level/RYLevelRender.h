@@ -15,13 +15,6 @@ struct QXTransformations;
 struct RYLevelScene;
 struct RYWorld;
 
-// Drawing statistics, one cheap counter per model draw; the replay runner
-// and the frame benchmark read and reset them.
-struct RYLevelDrawStats {
-    int64_t draws = 0; // models drawn through drawLevelContent
-};
-extern RYLevelDrawStats levelDrawStats;
-
 // The help symbols' spin, radians; every drawing of the level content adds 0.01.
 extern float helpSymbolSpinAngle;
 

@@ -1,0 +1,28 @@
+// The on-screen level pass: the shadow maps of the lights that are on, then
+// the window cleared and the level content drawn lit through the pass's camera.
+#include "game/level/RYLevelRender.h"
+
+#include "engine/render/QXLibrary.h"
+#include "engine/render/QXProgram.h"
+#include "game/level/RYLevelScene.h"
+
+void RYLevelRender::renderShadowMaps() {
+    if (scene == nullptr) return;
+    // Each light checks for itself that it is on and has a shadow pass.
+    for (QXSpotLight& light : scene->spotLights)
+        light.renderShadowMap();
+}
+
+void RYLevelRender::begin() {
+    // The shadow passes bind their own frame buffers and viewports; the base
+    // begin then returns to the window with the camera's viewport.
+    renderShadowMaps();
+    QXOnScreenDefaultRender::begin();
+}
+
+void RYLevelRender::draw() {
+    QXProgram* program = qxLibrary.defaultRenderProgram();
+    if (scene == nullptr || program == nullptr) return;
+    prepare(*program, *scene);
+    drawLevelContent(scene->world, transformations, *program);
+}

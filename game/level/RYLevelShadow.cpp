@@ -1,0 +1,14 @@
+// The level's shadow pass: the level content through the light's camera with
+// the shadow program, which the light's begin has made current.
+#include "game/level/RYLevelShadow.h"
+
+#include "engine/render/QXLibrary.h"
+#include "engine/render/QXProgram.h"
+#include "game/level/RYLevelRender.h"
+#include "game/level/RYLevelScene.h"
+
+void RYLevelShadow::draw() {
+    QXProgram* program = qxLibrary.spotLightShadowMappingProgram();
+    if (scene == nullptr || program == nullptr || transformations == nullptr) return;
+    drawLevelContent(scene->world, *transformations, *program);
+}

@@ -1,0 +1,247 @@
+// The replay runner; see RYReplayRunner.h. The loop below is the engine
+// loop's (QXGameEngine::run) without its frame wait and without successor
+// scenes, which the game never uses.
+#include "game/tools/replay/RYReplayRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <unistd.h> // Required for: sysconf
+
+#include "engine/render/QXVertexBuffer.h"
+#include "game/RYGameEngine.h"
+#include "game/level/RYLevelScene.h"
+#include "game/physics/RYPhysicsObject.h"
+#include "game/tools/replay/RYGameStateHash.h"
+#include "game/tools/replay/RYScreenshot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void pushInput(const RYReplayInput& input) {
+    SDL_Event event{};
+    if (input.kind == RYReplayInput::Quit) {
+        event.type = SDL_QUIT;
+    } else {
+        const bool down = input.kind == RYReplayInput::KeyDown;
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.type = event.type;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = static_cast<SDLKey>(input.sym);
+        event.key.keysym.mod = KMOD_NONE;
+    }
+    // SDL 1.2's queue holds 128 events; a replay that pushes more in one
+    // frame than that loses the rest, as a real keyboard would.
+    if (SDL_PushEvent(&event) != 0)
+        std::cout << "replay: frame " << input.frame << ": event queue full, input dropped"
+                  << std::endl;
+}
+
+// The player's cell in level-script order: x, y along the floor, z the height.
+void playerCell(const RYLevelScene& scene, int32_t cell[3]) {
+    const QXVec4& p = scene.player.position;
+    cell[0] = static_cast<int32_t>(std::floor(p.x / 30.0f));
+    cell[1] = static_cast<int32_t>(std::floor(p.z / 30.0f));
+    cell[2] = static_cast<int32_t>(std::floor(p.y / 30.0f));
+}
+
+void printState(int32_t frame, const RYLevelScene& scene) {
+    const RYMainCharacter& player = scene.player;
+    int32_t cell[3];
+    playerCell(scene, cell);
+    QXVec4 velocity(0.0f, 0.0f, 0.0f, 1.0f);
+    if (player.physicsObject) velocity = player.physicsObject->velocity;
+    std::printf("frame %d level %d menu %d health %d ammo %d %d %d cell %d %d %d position %.3f "
+                "%.3f %.3f velocity %.3f %.3f %.3f goals %d\n",
+                frame, scene.currentLevel, scene.inMenu ? 1 : 0, player.health, player.grayAmmo,
+                player.redAmmo, player.destroyAmmo, cell[0], cell[1], cell[2], player.position.x,
+                player.position.y, player.position.z, velocity.x, velocity.y, velocity.z,
+                scene.goalCount);
+}
+
+std::string hex(uint64_t value) {
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016" PRIx64, value);
+    return digits;
+}
+
+template <class T> T percentile(std::vector<T> values, double fraction) {
+    if (values.empty()) return T();
+    std::sort(values.begin(), values.end());
+    // The nearest-rank percentile: the smallest value with at least
+    // fraction of all values at or below it.
+    size_t rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    rank = std::clamp<size_t>(rank, 1, values.size());
+    return values[rank - 1];
+}
+
+void printTimes(const RYFrameTimes& times, bool rendered) {
+    std::vector<double> total(times.updateMs.size());
+    for (size_t i = 0; i < total.size(); ++i)
+        total[i] = times.updateMs[i] + (rendered ? times.renderMs[i] : 0.0);
+    std::printf("frames %zu\n", times.updateMs.size());
+    std::printf("update ms: median %.3f p99 %.3f\n", percentile(times.updateMs, 0.5),
+                percentile(times.updateMs, 0.99));
+    if (rendered) {
+        std::printf("render ms: median %.3f p99 %.3f\n", percentile(times.renderMs, 0.5),
+                    percentile(times.renderMs, 0.99));
+        std::printf("draw calls per frame: median %lld max %lld\n", percentile(times.draws, 0.5),
+                    percentile(times.draws, 1.0));
+    }
+    std::printf("update+render ms: median %.3f p99 %.3f\n", percentile(total, 0.5),
+                percentile(total, 0.99));
+}
+
+} // namespace
+
+long long residentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool RYReplayRunner::checkHolds(const RYReplayCheck& check, const RYLevelScene& scene,
+                                std::string& seen) {
+    const RYMainCharacter& player = scene.player;
+    auto one = [&](int32_t value) {
+        seen = std::to_string(value);
+        return value == check.values[0];
+    };
+    auto three = [&](int32_t a, int32_t b, int32_t c) {
+        seen = std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
+        return a == check.values[0] && b == check.values[1] && c == check.values[2];
+    };
+    switch (check.kind) {
+    case RYReplayCheck::Level:
+        return one(scene.currentLevel);
+    case RYReplayCheck::Health:
+        return one(player.health);
+    case RYReplayCheck::Cell: {
+        int32_t cell[3];
+        playerCell(scene, cell);
+        return three(cell[0], cell[1], cell[2]);
+    }
+    case RYReplayCheck::Ammo:
+        return three(player.grayAmmo, player.redAmmo, player.destroyAmmo);
+    case RYReplayCheck::Goal:
+        seen = std::to_string(scene.goalCount) + " goals";
+        return scene.goalCount > 0;
+    case RYReplayCheck::Goals:
+        return one(scene.goalCount);
+    case RYReplayCheck::Menu:
+        seen = scene.inMenu ? "in a menu" : "playing";
+        return scene.inMenu;
+    case RYReplayCheck::Playing:
+        seen = scene.inMenu ? "in a menu" : "playing";
+        return !scene.inMenu;
+    }
+    return false;
+}
+
+int RYReplayRunner::run(const RYReplay& replay) {
+    const uint32_t seed =
+        options.seedOverride >= 0 ? static_cast<uint32_t>(options.seedOverride) : replay.seed;
+    const int32_t frames =
+        options.framesOverride >= 0 ? options.framesOverride : replay.frameCount();
+
+    RYGameEngine engine;
+    char name[] = "cellbreaker-replay";
+    char* argv[] = {name, nullptr};
+    RYLevelScene* scene = nullptr;
+    if (engine.initialize(1, argv)) scene = dynamic_cast<RYLevelScene*>(engine.currentScene);
+    if (scene == nullptr) {
+        std::cout << "replay: the game did not start" << std::endl;
+        engine.shutdown();
+        return 2;
+    }
+    if (!options.levelList.empty()) scene->levelListPath = options.levelList;
+    scene->load();
+    // Right after load, which seeded from the clock: from here on every rand()
+    // of the run is the replay's.
+    std::srand(seed);
+
+    size_t nextInput = 0;
+    frameHashes.clear();
+    int32_t frame = 0;
+    int result = 0;
+    for (; frame < frames && result >= 0; ++frame) {
+        const long long drawsBefore = QXVertexBuffer::drawCount;
+        Clock::time_point start = Clock::now();
+        if (options.render) scene->render();
+        times.renderMs.push_back(options.render ? millisecondsSince(start) : 0.0);
+        times.draws.push_back(QXVertexBuffer::drawCount - drawsBefore);
+
+        while (nextInput < replay.inputs.size() && replay.inputs[nextInput].frame <= frame)
+            pushInput(replay.inputs[nextInput++]);
+        scene->input->pollEvents();
+
+        start = Clock::now();
+        result = scene->update();
+        times.updateMs.push_back(millisecondsSince(start));
+
+        const uint64_t hash = gameStateHash(*scene);
+        frameHashes.push_back(hash);
+        if (frame % RYReplay::hashPeriod == 0 && !options.quiet)
+            std::cout << "frame " << frame << " hash " << hex(hash) << std::endl;
+        for (const RYReplayHash& expected : replay.hashes)
+            if (expected.frame == frame && expected.value != hash) {
+                std::cout << "replay: frame " << frame << ": state hash " << hex(hash)
+                          << ", expected " << hex(expected.value) << std::endl;
+                ++failures;
+            }
+        for (const RYReplayCheck& check : replay.checks) {
+            if (check.frame != frame) continue;
+            std::string seen;
+            if (!checkHolds(check, *scene, seen)) {
+                std::cout << "replay: frame " << frame << ": check of line " << check.line
+                          << " failed: found " << seen << std::endl;
+                ++failures;
+            }
+        }
+        for (const RYReplayShot& shot : replay.shots)
+            if (shot.frame == frame && options.render) writeWindowScreenshot(shot.path);
+        if (options.printState) printState(frame, *scene);
+        for (int32_t at : options.memoryFrames)
+            if (at == frame)
+                std::cout << "memory after frame " << frame << ": " << residentKilobytes() << " kB"
+                          << std::endl;
+    }
+    // Checks the run never reached (the game quit first) cannot have held.
+    for (const RYReplayCheck& check : replay.checks)
+        if (check.frame >= frame) {
+            std::cout << "replay: check of line " << check.line << " at frame " << check.frame
+                      << " not reached (the run ended after frame " << frame - 1 << ")"
+                      << std::endl;
+            ++failures;
+        }
+    printTimes(times, options.render);
+
+    if (!options.writeHashes.empty()) {
+        RYReplay withHashes = replay;
+        withHashes.seed = seed;
+        withHashes.frames = frames;
+        withHashes.hashes.clear();
+        for (size_t f = 0; f < frameHashes.size(); f += RYReplay::hashPeriod)
+            withHashes.hashes.push_back({static_cast<int32_t>(f), frameHashes[f]});
+        std::ofstream out(options.writeHashes);
+        withHashes.write(out);
+        if (!out) std::cout << "replay: could not write " << options.writeHashes << std::endl;
+    }
+    std::cout << (failures == 0 ? "replay: all checks passed" : "replay: checks failed: ")
+              << (failures == 0 ? "" : std::to_string(failures)) << std::endl;
+    engine.shutdown();
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,97 @@
+// cellbreaker-replay: plays a replay file through the real game as fast as
+// the machine allows and verifies it. Usage and the file format are in
+// docs/replay-format.md; run it from the game's run directory.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/text/QXHostPath.h"
+#include "game/tools/replay/RYReplay.h"
+#include "game/tools/replay/RYReplayRunner.h"
+
+namespace {
+
+void usage() {
+    std::cout << "usage: cellbreaker-replay [--no-render] [--state] [--quiet] [--seed N]\n"
+                 "                          [--frames N] [--level-list FILE] [--memory-at N,N...]\n"
+                 "                          [--write-hashes FILE] REPLAY"
+              << std::endl;
+}
+
+bool wholeNumber(const char* text, long long low, long long high, long long& value) {
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RYReplayOptions options;
+    std::string replayPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long value = 0;
+        if (arg == "--no-render")
+            options.render = false;
+        else if (arg == "--state")
+            options.printState = true;
+        else if (arg == "--quiet")
+            options.quiet = true;
+        else if (arg == "--seed" && hasValue && wholeNumber(argv[i + 1], 0, UINT32_MAX, value)) {
+            options.seedOverride = value;
+            ++i;
+        } else if (arg == "--frames" && hasValue &&
+                   wholeNumber(argv[i + 1], 0, RYReplay::maxFrames, value)) {
+            options.framesOverride = static_cast<int32_t>(value);
+            ++i;
+        } else if (arg == "--level-list" && hasValue)
+            options.levelList = argv[++i];
+        else if (arg == "--write-hashes" && hasValue)
+            options.writeHashes = argv[++i];
+        else if (arg == "--memory-at" && hasValue) {
+            std::stringstream list(argv[++i]);
+            std::string item;
+            while (std::getline(list, item, ','))
+                if (wholeNumber(item.c_str(), 0, RYReplay::maxFrames, value))
+                    options.memoryFrames.push_back(static_cast<int32_t>(value));
+        } else if (replayPath.empty() && !arg.empty() && arg[0] != '-')
+            replayPath = arg;
+        else {
+            usage();
+            return 2;
+        }
+    }
+    if (replayPath.empty()) {
+        usage();
+        return 2;
+    }
+    std::ifstream file(toHostPath(replayPath));
+    if (!file) {
+        std::cout << "Could Not Open File: " << replayPath << std::endl;
+        return 2;
+    }
+    // SDL's key names exist once its video part is up; the game's own start-up
+    // later initialises SDL again, which SDL 1.2 allows.
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        std::cout << "FAILED TO INIT SDL" << std::endl;
+        return 2;
+    }
+    RYReplay replay;
+    std::vector<std::string> errors;
+    const bool readWell = replay.read(file, replayPath, errors);
+    SDL_Quit();
+    for (const std::string& error : errors)
+        std::cout << error << std::endl;
+    if (!readWell) return 2;
+
+    RYReplayRunner runner;
+    runner.options = options;
+    return runner.run(replay);
+}
