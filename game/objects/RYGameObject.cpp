@@ -48,3 +48,13 @@ void RYGameObject::applyImpulse(const QXVec4& impulse) {
     v.y += impulse.y * mobility;
     v.z += impulse.z * mobility;
 }
+
+void RYGameObject::hurt(int32_t /*amount*/) {}
+
+void RYGameObject::takeHit() {}
+
+void RYGameObject::attack() {}
+
+int32_t RYGameObject::healthLeft() const {
+    return 1;
+}

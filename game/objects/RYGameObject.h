@@ -49,6 +49,13 @@ struct RYGameObject : RYPhysicalProperties {
     virtual void keepInArena(); // clamps the physics position to the arena (no floor clamp)
     virtual void render(QXTransformations& transformations, QXProgram& program); // base: nothing
     virtual void applyImpulse(const QXVec4& impulse); // velocity += impulse * mobility
+    // What the contact rules and explosions do to the characters they reach
+    // (chosen by kind, never by class). The enemy classes override them; for
+    // every other object they do nothing.
+    virtual void hurt(int32_t amount);  // Zealot, Anubis, Colossus: lose amount hits
+    virtual void takeHit();             // creeper (the player has its own, with invulnerability)
+    virtual void attack();              // creeper: its lunge, on touching the player
+    virtual int32_t healthLeft() const; // hits left of a character; 1 for other objects
     virtual ~RYGameObject() = default;
 
 protected:

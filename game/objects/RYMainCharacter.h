@@ -81,7 +81,7 @@ struct RYMainCharacter : RYGameCharacter {
     // highest block below it (or on the floor).
     void render(QXTransformations& transformations, QXProgram& program) override;
 
-    void takeHit();            // one hit unless invulnerable; the fatal one starts dying
+    void takeHit() override;   // one hit unless invulnerable; the fatal one starts dying
     void fire(int32_t colour); // grayColour, redColour or destroyColour; other values do nothing
     void jump();               // an impulse only when supported or low; sound and stance always
     void brake();              // at a near standstill, draws the player to its cell's centre

@@ -1,7 +1,74 @@
-// The particle pool's operations. Until the particles land a burst shows
-// nothing and the update has nothing to move.
+// The particle pool's bursts and updates. Emitters are searched from
+// nextEmitter on, so consecutive bursts use consecutive emitters and the
+// search wraps from 99 to 0, skipping busy ones. Directions: theta from the
+// vertical axis uniform in angle (so they crowd towards the poles), phi
+// around it, length uniform up to the burst's speed.
 #include "game/objects/RYParticlePool.h"
 
-void RYParticlePool::spawnBurst(int32_t /*count*/, const QXVec4& /*position*/, float /*speed*/) {}
+#include <cmath>   // Required for: std::sin, std::cos
+#include <cstdlib> // Required for: rand
 
-void RYParticlePool::update() {}
+#include "game/assets/RYAssets.h"
+
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+constexpr float randomRange = 32767.0f;
+
+// rand() on the game's platforms runs 0..32767; taking it modulo 32768 keeps
+// the fractions within 0..1 where RAND_MAX is larger.
+float randomFraction() {
+    return static_cast<float>(std::rand() % 32768) / randomRange;
+}
+
+} // namespace
+
+RYParticlePool::RYParticlePool() : ramp(&ParticleColourRamp) {}
+
+void RYParticlePool::spawnBurst(int32_t count, const QXVec4& position, float speed) {
+    RYParticleEmitter* emitter = nullptr;
+    int32_t a = nextEmitter;
+    for (int32_t tries = 0; tries < emitterCount; ++tries, ++a) {
+        const int32_t slot = ((a % emitterCount) + emitterCount) % emitterCount;
+        if (!emitters[slot].active) {
+            nextEmitter = slot + 1;
+            emitter = &emitters[slot];
+            break;
+        }
+    }
+    if (!emitter) return; // every emitter busy: the burst is dropped
+    if (count < 0) count = 0;
+    if (count > RYParticleEmitter::capacity) count = RYParticleEmitter::capacity;
+    emitter->active = true;
+    emitter->count = count;
+    for (int32_t n = 0; n < count; ++n) {
+        // Drawn in this order: h, l, m, then the two small rotations.
+        const float theta = randomFraction() * pi;
+        const float phi = randomFraction() * 2.0f * pi;
+        const float s = speed * randomFraction();
+        const QXVec4 velocity(std::sin(theta) * std::cos(phi) * s, std::cos(theta) * s,
+                              std::sin(theta) * std::sin(phi) * s, 1.0f);
+        const QXQuat rotation = randomSmallRotation();
+        const QXQuat spin = randomSmallRotation();
+        emitter->particles[n].start(*ramp, position, velocity, rotation, spin);
+    }
+}
+
+void RYParticlePool::update() {
+    for (RYParticleEmitter& emitter : emitters) {
+        if (!emitter.active) continue;
+        emitter.active = false;
+        for (int32_t n = 0; n < emitter.count; ++n) {
+            RYParticle& particle = emitter.particles[n];
+            particle.update();
+            emitter.active = emitter.active || particle.alive;
+        }
+    }
+}
+
+int32_t RYParticlePool::activeEmitters() const {
+    int32_t active = 0;
+    for (const RYParticleEmitter& emitter : emitters)
+        if (emitter.active) ++active;
+    return active;
+}
