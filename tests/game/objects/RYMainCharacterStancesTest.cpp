@@ -72,8 +72,9 @@ TEST(RYMainCharacterStances, EveryTransitionFromEverySet) {
     int checked = 0;
     for (const auto& [current, group] : groupOf) {
         for (const Transition& t : transitions) {
-            for (bool alive : {true, false}) {
-                player.health = alive ? 4 : -1;
+            for (int32_t health : {4, 1, 0, -1}) {
+                const bool alive = health > 0;
+                player.health = health;
                 playNow(player, MainCharacterChoreography->stanceSetIndex(current));
                 ASSERT_EQ(player.currentStanceSet(),
                           MainCharacterChoreography->stanceSetIndex(current));
@@ -87,12 +88,12 @@ TEST(RYMainCharacterStances, EveryTransitionFromEverySet) {
                 const int32_t wanted =
                     expected.empty() ? -1 : MainCharacterChoreography->stanceSetIndex(expected);
                 EXPECT_EQ(setName(requested(player)), setName(wanted))
-                    << t.name << " from " << current << (alive ? " alive" : " dead");
+                    << t.name << " from " << current << " with health " << health;
                 ++checked;
             }
         }
     }
-    EXPECT_EQ(checked, 26 * 7 * 2);
+    EXPECT_EQ(checked, 26 * 7 * 4);
 }
 
 TEST(RYMainCharacterStances, GroupsOfTheSets) {

@@ -119,6 +119,15 @@ struct PlayerLevel {
         }
     }
 
+    // The player set up once more under its id, its old body dropped.
+    void initAgain(Priorities priorities = Priorities::AllEqual) {
+        physics.unregisterObject(player.physicsObject);
+        testing::internal::CaptureStdout();
+        player.init(&physics, &world);
+        testing::internal::GetCapturedStdout();
+        if (priorities == Priorities::AllEqual) equalPriorities(player);
+    }
+
     RYBlock* block(float x, float y, float z, int colour = 4) {
         RYBlock* b = new RYBlock;
         b->position = QXVec4(x, y, z, 1.0f);
