@@ -10,6 +10,7 @@
 #include "game/level/RYLevelFileReader.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYInteractionRules.h"
+#include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYParticlePool.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/physics/RYPhysicsWorld.h"
@@ -30,6 +31,10 @@ RYWorld::RYWorld(RYLevelScene* scene) : particlePool(new RYParticlePool), scene(
 RYWorld::~RYWorld() {
     for (auto& entry : objects)
         if (entry.second != playerObject) delete entry.second;
+}
+
+void RYWorld::setUp(RYPhysicsWorld* physicsWorld, RYMainCharacter* player) {
+    setUpWithPlayer(physicsWorld, player, player);
 }
 
 void RYWorld::setUpWithPlayer(RYPhysicsWorld* physicsWorld, RYMainCharacter* player,

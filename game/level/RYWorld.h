@@ -55,11 +55,7 @@ struct RYWorld {
     // Second creation step, once the physics world and the player exist:
     // grid size (20, 5, 20), both pointers and a level file reader for this
     // world. The player is not added here: the scene adds it like any object.
-    // A template only so that the player's class need not be known here: the
-    // caller, who knows it, hands over the player also as a game object.
-    template <class Player> void setUp(RYPhysicsWorld* physicsWorld, Player* player) {
-        setUpWithPlayer(physicsWorld, player, player);
-    }
+    void setUp(RYPhysicsWorld* physicsWorld, RYMainCharacter* player);
     // playerObject is the player seen as a game object; tests that have no
     // player character pass a plain game object of kind Player and no player.
     void setUpWithPlayer(RYPhysicsWorld* physicsWorld, RYMainCharacter* player,
