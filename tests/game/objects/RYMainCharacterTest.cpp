@@ -270,7 +270,9 @@ TEST(RYMainCharacter, JumpNeedsSupportOrALowCentre) {
         p.jump();
         EXPECT_FLOAT_EQ(level.velocity().y, c.impulse) << c.y;
         EXPECT_EQ(level.velocity().x, 0.0f);
-        if (c.impulse > 0.0f) EXPECT_FALSE(p.supported);
+        if (c.impulse > 0.0f) {
+            EXPECT_FALSE(p.supported);
+        }
         // The sound and, from a standing stance, the jump stance every time.
         EXPECT_EQ(requestedSounds(), (Sounds{jumpSound})) << c.y;
         EXPECT_EQ(setName(requested(p)), "Jump") << c.y;
