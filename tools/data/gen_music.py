@@ -41,12 +41,16 @@ def main(argv):
     if stamp.fresh(out_dir, key, [path for _, path in jobs]):
         return 0
     workers = max(1, min(len(jobs), len(os.sched_getaffinity(0)), 4))
-    if workers == 1:
+    results = None
+    if workers > 1:
+        try:
+            # fork keeps the loaded modules; each worker has its own synthesizer.
+            with multiprocessing.get_context("fork").Pool(workers) as pool:
+                results = pool.map(render_one, jobs, chunksize=1)
+        except OSError as err:  # no /dev/shm for the pool's locks, say
+            print("gen_music.py: rendering on one core (%s)" % err)
+    if results is None:
         results = [render_one(job) for job in jobs]
-    else:
-        # fork keeps the loaded modules; each worker has its own synthesizer.
-        with multiprocessing.get_context("fork").Pool(workers) as pool:
-            results = pool.map(render_one, jobs, chunksize=1)
     short = [name for name, seconds in results if seconds < 60.0]
     if short:
         print("gen_music.py: tracks under 60 s: %s" % ", ".join(short))

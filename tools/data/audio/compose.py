@@ -50,6 +50,10 @@ CELLS = {
     ),
 }
 
+# Where the four bars of a phrase start, in semitones around the part's centre:
+# rise to a high point, fall back for the cadence.
+ARCS = ((-3, 0, 4, -2), (0, 4, 2, -3), (-4, -1, 3, 0), (2, 5, 0, -3), (-2, 2, 6, 1), (-5, 0, 2, -1))
+
 # Drum patterns on a sixteenth grid: key -> hits per bar as (position, velocity).
 KICK, SIDE, SNARE, CLAP, HAT, PEDAL, OPEN, CRASH, RIDE = 36, 37, 38, 39, 42, 44, 46, 49, 51
 TOM_LO, TOM_MID, TOM_HI, TAMB, SHAKER = 45, 47, 50, 54, 70
@@ -139,6 +143,7 @@ class Composer:
         self.mode = spec["mode"]
         self.score = Score()
         self.themes = {}
+        self.theme_uses = {}
         self.pad_voicing = None
         self.counter_last = None
         self.channels = {}
@@ -176,7 +181,8 @@ class Composer:
 
         shapes = {id(c): contour(c) for c in (a, b, cad)}
         leap = rng.choice([2, 3, 4])  # the second phrase answers a step or more higher
-        self.themes[name] = (plan, shapes, leap)
+        arc = rng.choice(ARCS)
+        self.themes[name] = (plan, shapes, leap, arc)
         return self.themes[name]
 
     def melody(self, start, chords, part, theme_name, energy, octave, rng):
@@ -185,7 +191,12 @@ class Composer:
         style = spec.get("style", "lyrical")
         low, high = spec.get("range", (64, 84))
         low, high = low + octave, high + octave
-        plan, shapes, leap = self.theme(theme_name, style)
+        plan, shapes, leap, arc = self.theme(theme_name, style)
+        # A theme heard before comes back ornamented: some long notes split
+        # into a note and a step towards the next one.
+        uses = self.theme_uses.get(theme_name, 0)
+        self.theme_uses[theme_name] = uses + 1
+        vary = Rng(self.spec["seed"] * 31 + uses) if uses else None
         centre = (low + high) // 2
         last = centre
         bars = len(chords)
@@ -199,6 +210,7 @@ class Composer:
             pos = 0.0
             bar_chords = self.bar_chords(chords[bar])
             first = True
+            notes = []
             for length, step in zip(cell, steps):
                 onset = pos
                 pos += abs(length)
@@ -208,18 +220,17 @@ class Composer:
                 scale = pitches_of(chord.scale, low - 5, high + 5)
                 tones = pitches_of(chord.tones, low, high)
                 if first:
-                    # The second phrase of a pair starts higher: an answer to the first.
-                    lift = leap if bar % 8 == 4 else -leap if bar % 8 == 0 and bar else 0
-                    target = last + lift + step
-                    key = nearest(tones, target)
+                    # Bar starts follow the phrase's arc; the second phrase of
+                    # a pair sits higher, an answer to the first.
+                    lift = leap if bar % 8 >= 4 else 0
+                    goal = centre + arc[bar % 4] + lift
+                    key = nearest(tones, 0.4 * last + 0.6 * goal + step)
                     first = False
                 else:
                     idx = scale.index(nearest(scale, last))
-                    idx = max(0, min(len(scale) - 1, idx + step))
-                    key = scale[idx]
+                    key = scale[max(0, min(len(scale) - 1, idx + step))]
                     if key > high or key < low:
-                        idx = max(0, min(len(scale) - 1, scale.index(nearest(scale, last)) - step))
-                        key = scale[idx]
+                        key = scale[max(0, min(len(scale) - 1, idx - step))]
                 strong = onset % (2 if self.meter == 4 else 3) == 0
                 last_note = pos >= self.meter - 1e-6
                 if strong and key % 12 not in chord.tones:
@@ -231,9 +242,30 @@ class Composer:
                     key = nearest(pool or tones, key)
                 key = max(low - 2, min(high + 2, key))
                 last = key
+                notes.append([onset, abs(length), key, strong, scale])
+            if vary:
+                notes = self.ornament(notes, vary, phrase_end or final)
+            for onset, length, key, strong, _ in notes:
                 vel = 62 + 40 * energy + (10 if strong else 0) + rng.spread(6)
-                hold = abs(length) * (0.92 if spec.get("legato", True) else 0.6)
+                hold = length * (0.92 if spec.get("legato", True) else 0.6)
                 self.score.note(start + bar * self.meter + onset, hold, chan, key, vel * spec.get("gain", 1.0))
+
+    @staticmethod
+    def ornament(notes, rng, cadence):
+        out = []
+        for i, (onset, length, key, strong, scale) in enumerate(notes):
+            is_last = i == len(notes) - 1
+            if length >= 1 and not (cadence and is_last) and rng.chance(0.5):
+                nxt = notes[i + 1][2] if not is_last else key + 2
+                idx = scale.index(nearest(scale, key))
+                step = 1 if nxt >= key else -1
+                passing = scale[max(0, min(len(scale) - 1, idx + step))]
+                half = length / 2
+                out.append([onset, half, key, strong, scale])
+                out.append([onset + half, half, passing, False, scale])
+            else:
+                out.append([onset, length, key, strong, scale])
+        return out
 
     # -- accompaniment -----------------------------------------------------
     def pad(self, start, chords, part, energy, rng):
