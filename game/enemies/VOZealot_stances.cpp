@@ -1,0 +1,52 @@
+// The Zealot's stance transitions and drawing. Each transition asks for a
+// set only from the sets it names; the choreography's priorities then decide
+// whether the request starts now, waits or is dropped.
+#include "game/enemies/VOZealot.h"
+
+#include "engine/animation/QXSkeleton.h"
+#include "engine/math/QXTransformations.h"
+#include "game/level/RYSound.h"
+
+namespace {
+
+constexpr int32_t recoverSound = 124; // "Data\Sounds\Zealot\ZealotRecover.wav"
+
+} // namespace
+
+void VOZealot::playStanceSet(int32_t handle) {
+    if (skeleton) skeleton->requestStanceSet(handle);
+}
+
+int32_t VOZealot::currentStanceSet() const {
+    return skeleton ? skeleton->currentStanceSet() : -1;
+}
+
+void VOZealot::animateAttack() {
+    const int32_t c = currentStanceSet();
+    if (c == standSet || c == attackReturnSet || c == standToWalkSet || c == walkSet)
+        playStanceSet(attackSet);
+}
+
+void VOZealot::animatePain() {
+    const int32_t c = currentStanceSet();
+    if (c == standSet || c == attackReturnSet || c == standToWalkSet || c == walkSet)
+        playStanceSet(painSet);
+}
+
+void VOZealot::animateWalk() {
+    const int32_t c = currentStanceSet();
+    if (c == attackSet || c == flightAttackSet) {
+        playSound(recoverSound);
+        playStanceSet(attackReturnSet);
+    } else if (c == standSet || c == attackReturnSet) {
+        playStanceSet(standToWalkSet);
+    }
+}
+
+void VOZealot::render(QXTransformations& transformations, QXProgram& program) {
+    transformations.matrixStack.push();
+    transformations.matrixStack.translate(position);
+    transformations.matrixStack.rotate(orientation);
+    if (skeleton) skeleton->draw(transformations, program);
+    transformations.matrixStack.pop();
+}
