@@ -3,7 +3,7 @@ from repeated, re-fitted motifs, voiced harmony, bass, arpeggios, comping and
 drums, section by section.
 
 Times inside a track are in beats; the tempo map turns them into seconds at the
-end, with a short ritardando over the last bar. Channel 9 is the drum kit.
+end, slowing down over the closing bars. Channel 9 is the drum kit.
 Everything random comes from the track's seed, so a track is fixed by its text.
 """
 
@@ -147,8 +147,7 @@ class Composer:
         self.pad_voicing = None
         self.counter_last = None
         self.channels = {}
-        for i, name in enumerate(sorted(spec["parts"])):
-            part = spec["parts"][name]
+        for i, name in enumerate(sorted(spec["parts"])):  # channel 9 is kept for drums
             chan = 9 if name == "drums" else i if i < 9 else i + 1
             self.channels[name] = chan
 
@@ -512,7 +511,8 @@ class Composer:
 
 
 def beat_to_seconds(spec, total_beats):
-    """The tempo map: steady, then slowing by a sixth over the final bar and a half."""
+    """The tempo map: steady, then slowing to five sixths over the last three and a
+    half bars (the end of the last section and the held final chord)."""
     bpm = spec["bpm"]
     slow_from = total_beats - spec.get("meter", 4) * 3.5
     swing = spec.get("swing", 0.0)

@@ -572,8 +572,7 @@ def blob_happy_hop(rng):
 
 @recipe("Blob/BlobSmallJump.wav")
 def blob_small_jump(rng):
-    d = 0.15
-    return place([(0, bubble(0.07, 260, 420)), (0.06, bubble(0.09, 320, 560) * 0.8)]) * 1.0
+    return place([(0, bubble(0.07, 260, 420)), (0.06, bubble(0.09, 320, 560) * 0.8)])
 
 
 @recipe("Blob/BlobJump.wav")
