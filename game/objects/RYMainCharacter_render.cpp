@@ -45,7 +45,8 @@ float RYMainCharacter::shadowHeight() const {
     const RYPhysicsGrid& grid = physicsWorld->grid;
     // The probe starts 2 into the layer below the player's and goes down one
     // layer at a time; it stays 2 above a layer's bottom, so the cell it
-    // finds is that layer's.
+    // finds is that layer's. (On the floor layer it starts at -28, which the
+    // grid's truncation puts in the player's own layer, where no block can be.)
     float probe = std::floor(position.y / cellSize) * cellSize - cellSize + shadowLift;
     for (int tries = 0; tries < maximumProbes; ++tries) {
         const RYPhysicsCellIndex index =
@@ -59,7 +60,8 @@ float RYMainCharacter::shadowHeight() const {
         if (probe <= lowestProbe) break;
         probe -= cellSize;
     }
-    // Nothing below: the shadow lies on the floor.
+    // Nothing below: the shadow lies on the floor, also for a player in the
+    // air over empty floor (the probe's last layer would put it at 32).
     return shadowLift;
 }
 
