@@ -273,8 +273,11 @@ int32_t VOIntelligence::healthLeft() const {
 
 void VOIntelligence::wander() {
     if (!hasDestination) {
-        const float spanX = cellSize * static_cast<float>(areaUpperX - areaLowerX);
-        const float spanZ = cellSize * static_cast<float>(areaUpperY - areaLowerY);
+        // In float: bounds from a script may be far apart enough to overflow an int.
+        const float spanX =
+            cellSize * (static_cast<float>(areaUpperX) - static_cast<float>(areaLowerX));
+        const float spanZ =
+            cellSize * (static_cast<float>(areaUpperY) - static_cast<float>(areaLowerY));
         const float lowX = cellSize * static_cast<float>(areaLowerX);
         const float lowZ = cellSize * static_cast<float>(areaLowerY);
         for (int32_t attempt = 0; attempt < patrolTries; ++attempt) {

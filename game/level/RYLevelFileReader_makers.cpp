@@ -6,6 +6,8 @@
 #include "game/level/RYLevelFileReader.h"
 
 #include "game/assets/RYAssets.h"
+#include "game/enemies/RYEnemy.h"
+#include "game/enemies/VOZealot.h"
 #include "game/level/RYHelpTrigger.h"
 #include "game/level/RYLevelFileReaderListener.h"
 #include "game/level/RYWorld.h"
@@ -26,6 +28,9 @@ QXVec4 worldPoint(int x, int y, int z, float centreX, float centreY, float centr
 }
 
 const float half = RYLevelFileReader::cellSize / 2.0f;
+
+// The AI set-up's fourth argument: the scripts always hand over 1.
+constexpr int32_t reservedArgument = 1;
 
 bool isOneOf(const std::string& word, std::initializer_list<const char*> words) {
     for (const char* candidate : words)
@@ -86,9 +91,13 @@ void RYLevelFileReader::createEnemy(int x, int y, int z, const std::string& type
     placement.position = worldPoint(x, y, z, 0.0f, 0.0f, 0.0f);
     placement.variant = enemyVariant(type);
     placement.typeWord = type;
-    // RYEnemy is not in the game yet: at placement.position, addObject,
-    // then setUp(physicsWorld, world, player, variant).
-    notMadeYet(placement.className);
+    assert(world != nullptr && "RYLevelFileReader: the world sets itself before a file is read");
+    if (!takeObjectSlot()) return;
+    RYEnemy* enemy = new RYEnemy();
+    enemy->position = placement.position;
+    world->addObject(enemy);
+    enemy->setUp(world->physicsWorld, world, world->player, placement.variant);
+    placement.object = enemy;
     placed(placement);
 }
 
@@ -102,10 +111,26 @@ void RYLevelFileReader::createIntelligence(int x, int y, int z, const std::strin
     placement.typeWord = type;
     placement.lowerX = lowerX, placement.lowerY = lowerY;
     placement.upperX = upperX, placement.upperY = upperY;
-    // The AI enemies are not in the game yet: at placement.position,
-    // addObject, then setUp(physicsWorld, world, player, 1, lowerX, lowerY,
-    // upperX, upperY).
-    notMadeYet(placement.className);
+    // Of the AI enemies only the Zealot is in the game yet; each of the
+    // others will be made here the same way: at placement.position,
+    // addObject, then setUp(physicsWorld, world, player, 1, bounds).
+    VOIntelligence* enemy = nullptr;
+    if (std::string(placement.className) == "VOZealot") {
+        assert(world != nullptr &&
+               "RYLevelFileReader: the world sets itself before a file is read");
+        if (!takeObjectSlot()) return;
+        enemy = new VOZealot();
+    }
+    if (enemy == nullptr) {
+        notMadeYet(placement.className);
+        placed(placement);
+        return;
+    }
+    enemy->position = placement.position;
+    world->addObject(enemy);
+    enemy->setUp(world->physicsWorld, world, world->player, reservedArgument, lowerX, lowerY,
+                 upperX, upperY);
+    placement.object = enemy;
     placed(placement);
 }
 
@@ -128,12 +153,17 @@ void RYLevelFileReader::createElevator(int x, int y, int z1, int z2) {
     placement.className = "RYEnemy";
     placement.x = x, placement.y = y, placement.z = z1;
     placement.position = worldPoint(x, y, z1, half, half, half);
-    placement.variant = 2;
+    placement.variant = RYEnemy::elevator;
     placement.topLevel = z2;
-    // RYEnemy is not in the game yet: position and startPosition :=
-    // placement.position, topLevel := z2, addObject, then
-    // setUp(physicsWorld, world, player, 2).
-    notMadeYet(placement.className);
+    assert(world != nullptr && "RYLevelFileReader: the world sets itself before a file is read");
+    if (!takeObjectSlot()) return;
+    RYEnemy* elevator = new RYEnemy();
+    elevator->position = placement.position;
+    elevator->startPosition = placement.position;
+    elevator->topLevel = z2;
+    world->addObject(elevator);
+    elevator->setUp(world->physicsWorld, world, world->player, RYEnemy::elevator);
+    placement.object = elevator;
     placed(placement);
 }
 

@@ -1,9 +1,12 @@
 // The level tool's report: one line per made object, help sign and player
 // placement, then the game's own console lines, the warnings and a summary.
 // Objects the game made are described from the objects themselves (id,
-// kind, position after set-up); the rest from what the command handed over.
+// kind, position and the enemies' patrol bounds, health and top level after
+// set-up); the rest from what the command handed over.
 #include "game/tools/leveltool/RYLevelReport.h"
 
+#include "game/enemies/RYEnemy.h"
+#include "game/enemies/VOIntelligence.h"
 #include "game/level/RYHelpTrigger.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYGameObject.h"
@@ -161,10 +164,21 @@ void RYLevelReport::print(std::ostream& out, const std::string& levelName,
         const QXVec4& position = object ? object->position : placement.position;
         out << " cell=" << triple(placement.x, placement.y, placement.z)
             << " position=" << triple(position.x, position.y, position.z);
-        if (placement.maker == Maker::Intelligence)
-            out << " bounds=" << placement.lowerX << "," << placement.lowerY << ","
-                << placement.upperX << "," << placement.upperY;
-        if (placement.maker == Maker::Elevator) out << " top=" << placement.topLevel;
+        // A made enemy tells what it holds after its set-up; a skipped one
+        // what the command would have handed over.
+        if (placement.maker == Maker::Intelligence) {
+            const auto* enemy = static_cast<const VOIntelligence*>(object);
+            if (enemy)
+                out << " bounds=" << enemy->areaLowerX << "," << enemy->areaLowerY << ","
+                    << enemy->areaUpperX << "," << enemy->areaUpperY << " health=" << enemy->health;
+            else
+                out << " bounds=" << placement.lowerX << "," << placement.lowerY << ","
+                    << placement.upperX << "," << placement.upperY;
+        }
+        if (placement.maker == Maker::Elevator) {
+            const auto* elevator = static_cast<const RYEnemy*>(object);
+            out << " top=" << (elevator ? elevator->topLevel : placement.topLevel);
+        }
         out << " line=" << entry.line << (object ? "" : " skipped") << "\n";
         if (object) {
             ++made;

@@ -145,10 +145,10 @@ const ScriptCase scriptCases[] = {
       "object id=8 class=RYBlock kind=InertBlock colour=4 cell=2,1,0 position=75,15,45 line=4"}},
     {"enemies.lvl",
      {"level name=\"\"",
-      "object id=- class=RYEnemy kind=- variant=3 type=\"amoeba\" cell=0,0,0 position=0,0,0 "
-      "line=1 skipped",
-      "object id=- class=RYEnemy kind=- variant=0 type=\"pet\" cell=1,2,0 position=30,0,60 "
-      "line=2 skipped"}},
+      "object id=1 class=RYEnemy kind=Blob variant=3 type=\"amoeba\" cell=0,0,0 position=0,0,0 "
+      "line=1",
+      "object id=2 class=RYEnemy kind=BasicEnemy variant=0 type=\"pet\" cell=1,2,0 "
+      "position=30,0,60 line=2"}},
     {"ai.lvl",
      {"level name=\"\"",
       "object id=- class=NUCreeper kind=- type=\"creeper\" cell=3,4,0 position=105,15,120 "
@@ -157,11 +157,11 @@ const ScriptCase scriptCases[] = {
       "bounds=0,0,20,20 line=2 skipped"}},
     {"ai_fixed.lvl",
      {"level name=\"\"",
-      "object id=- class=VOZealot kind=- type=\"wraithblade\" cell=1,1,0 position=45,15,30 "
-      "bounds=0,0,10,10 line=1 skipped"}},
+      "object id=1 class=VOZealot kind=Zealot type=\"wraithblade\" cell=1,1,0 position=45,15,30 "
+      "bounds=0,0,10,10 health=3 line=1"}},
     {"elevator.lvl",
-     {"level name=\"\"", "object id=- class=RYEnemy kind=- variant=2 cell=2,2,0 position=75,15,75 "
-                         "top=3 line=1 skipped"}},
+     {"level name=\"\"", "object id=1 class=RYEnemy kind=Elevator variant=2 cell=2,2,0 "
+                         "position=75,15,75 top=3 line=1"}},
     {"pickups.lvl",
      {"level name=\"\"",
       "object id=- class=NUGrayAmmoPickup kind=- type=\"blueammo\" cell=1,2,0 position=30,0,60 "
@@ -235,10 +235,13 @@ TEST(RYLevelTool, PrintsTheDocumentedReport) {
               "count kind=InertBlock n=1\n"
               "count kind=RedBlock n=3\n");
 
-    // The worked example builds a clean level: floor, walls, blocks, goal, player.
+    // The worked example builds a clean level: floor, walls, blocks, an
+    // elevator, a Zealot, the goal and the player.
     const ToolRun worked = runTool("'" + fixtures + "worked_example.lvl'");
     EXPECT_EQ(worked.exitCode, 0);
     EXPECT_EQ(joined(linesStartingWith(worked.lines, {"count kind="})),
+              "count kind=Elevator n=1\n"
+              "count kind=Zealot n=1\n"
               "count kind=InertBlock n=552\n"
               "count kind=RedBlock n=2\n"
               "count kind=BlueBlock n=10\n"
