@@ -1,40 +1,40 @@
-// Game bootstrap. Until the level scene exists the game shows a plain scene
-// that clears the window every frame and quits when the window is closed.
+// Game bootstrap: the window and GL context first (every later step may make
+// GL objects), then the engine library, the asset tables in the order their
+// users need them, and last the level scene, whose load uses all of them.
+// The console lines are the game's start-up report, spelled as players and
+// scripts have always seen them.
 #include "game/RYGameEngine.h"
 
-#include "engine/runtime/QXInput.h"
-#include "engine/runtime/QXScene.h"
+#include <iostream>
 
-#include <GL/glew.h>
-#include <SDL.h>
-
-namespace {
-
-struct RYQuitInput : QXInput {
-    bool quitRequested = false;
-    void quit() override { quitRequested = true; }
-};
-
-struct RYClearScene : QXScene {
-    RYQuitInput quitInput;
-
-    bool load() override {
-        input = &quitInput;
-        return true;
-    }
-    int update() override { return quitInput.quitRequested ? -1 : 0; }
-    void render() override {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapBuffers();
-    }
-};
-
-} // namespace
+#include "engine/render/QXLibrary.h"
+#include "game/assets/RYAssets.h"
+#include "game/assets/RYCharacterAssets.h"
+#include "game/level/RYLevelScene.h"
 
 bool RYGameEngine::initialize(int argc, char** argv) {
-    if (!QXGameEngine::initialize(argc, argv))
-        return false;
-    currentScene = new RYClearScene();
+    if (!QXGameEngine::initialize(argc, argv)) return false;
+    loadGameData();
+    RYLevelScene* scene = new RYLevelScene(); // lives until the process ends
+    scene->inputObserver = inputObserver;
+    currentScene = scene;
+    std::cout << "INITIALIZED FIRST SCENE" << std::endl;
     return true;
+}
+
+void RYGameEngine::loadGameData() {
+    initializeLibrary("QXLibrary");
+    std::cout << "INITIALIZED QX" << std::endl;
+    loadEnvironmentModels();
+    std::cout << "INITIALIZED ENV MODELS" << std::endl;
+    loadReferenceData();
+    std::cout << "INITIALIZED RY REFERENCE" << std::endl;
+    loadCharacterData();
+    std::cout << "INITIALIXED RY CHARACTER DATA" << std::endl;
+    loadTextureData();
+    std::cout << "INITIALIZED RY TEXTURE DATA" << std::endl;
+    createSoundMap();
+    std::cout << "INITIALIZED RY SOUND" << std::endl;
+    createParticleColourRamp();
+    std::cout << "INITIALIZED RY PARTICLES" << std::endl;
 }

@@ -1,9 +1,20 @@
 // The game's engine: the base engine's window and GL start-up followed by the
-// game's own bootstrap (engine library, asset tables, the level scene).
+// game's own bootstrap (engine library, asset tables, the level scene), each
+// step reported on the console once it has finished.
 #pragma once
 
 #include "engine/runtime/QXGameEngine.h"
 
+struct RYLevelSceneInputObserver;
+
 struct RYGameEngine : QXGameEngine {
+    // Handed to the level scene when initialize creates it (the replay
+    // recorder); not owned, null for an ordinary game.
+    RYLevelSceneInputObserver* inputObserver = nullptr;
+
     bool initialize(int argc, char** argv) override;
+
+    // Steps 2 to 8 of the bootstrap: the engine library, then the asset
+    // tables in their order. Needs the GL context; call it once per process.
+    static void loadGameData();
 };

@@ -18,7 +18,11 @@ void RYLevelScene::loadCurrentLevel() {
     if (world.levelFileReader && currentLevel >= 0 &&
         currentLevel < static_cast<int32_t>(levelFiles.size()))
         world.levelFileReader->readQuietly(levelFiles[currentLevel]);
-    if (player.physicsObject) player.physicsObject->position.assignPoint(player.position);
+    if (player.physicsObject) {
+        player.physicsObject->position.assignPoint(player.position);
+        // The level starts at rest: no slide carried over from the last one.
+        player.physicsObject->velocity = QXVec4(0.0f, 0.0f, 0.0f, 1.0f);
+    }
     resetCamera();
     // A death still counting down from the level left behind must not
     // restart the new one when it runs out.
