@@ -6,6 +6,9 @@
 #include "game/level/RYLevelFileReader.h"
 
 #include "game/assets/RYAssets.h"
+#include "game/enemies/NUAnubis.h"
+#include "game/enemies/NUColossus.h"
+#include "game/enemies/NUCreeper.h"
 #include "game/enemies/RYEnemy.h"
 #include "game/enemies/VOZealot.h"
 #include "game/level/RYHelpTrigger.h"
@@ -111,21 +114,20 @@ void RYLevelFileReader::createIntelligence(int x, int y, int z, const std::strin
     placement.typeWord = type;
     placement.lowerX = lowerX, placement.lowerY = lowerY;
     placement.upperX = upperX, placement.upperY = upperY;
-    // Of the AI enemies only the Zealot is in the game yet; each of the
-    // others will be made here the same way: at placement.position,
+    // Every AI enemy is made the same way: at placement.position,
     // addObject, then setUp(physicsWorld, world, player, 1, bounds).
-    VOIntelligence* enemy = nullptr;
-    if (std::string(placement.className) == "VOZealot") {
-        assert(world != nullptr &&
-               "RYLevelFileReader: the world sets itself before a file is read");
-        if (!takeObjectSlot()) return;
+    assert(world != nullptr && "RYLevelFileReader: the world sets itself before a file is read");
+    if (!takeObjectSlot()) return;
+    const std::string className = placement.className;
+    VOIntelligence* enemy;
+    if (className == "VOZealot")
         enemy = new VOZealot();
-    }
-    if (enemy == nullptr) {
-        notMadeYet(placement.className);
-        placed(placement);
-        return;
-    }
+    else if (className == "NUCreeper")
+        enemy = new NUCreeper();
+    else if (className == "NUColossus")
+        enemy = new NUColossus();
+    else
+        enemy = new NUAnubis();
     enemy->position = placement.position;
     world->addObject(enemy);
     enemy->setUp(world->physicsWorld, world, world->player, reservedArgument, lowerX, lowerY,

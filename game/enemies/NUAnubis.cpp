@@ -1,0 +1,159 @@
+// The Anubis: set-up, the per-pass update with its pending shot, its
+// behaviours in the AI loop, the shot itself, pain and death. The shot is
+// timed by shotTimer rather than by the attack, so a pain (which zeroes
+// the timer) can cancel it, and a dead Anubis never fires; the attack's
+// 100-pass delay keeps it to one shot per attack.
+#include "game/enemies/NUAnubis.h"
+
+#include "engine/animation/QXSkeleton.h"
+#include "game/assets/RYCharacterAssets.h"
+#include "game/enemies/NUEnemyPieces.h"
+#include "game/level/RYSound.h"
+#include "game/level/RYWorld.h"
+#include "game/objects/RYBlockMissile.h"
+#include "game/objects/RYMainCharacter.h"
+#include "game/objects/RYObjectKind.h"
+#include "game/objects/RYPickup.h"
+
+namespace Pieces = NUEnemyPieces;
+
+namespace {
+
+// Where the missile appears, in the Anubis's own frame: just below its face
+// and in front of its box, so it does not start inside the shooter.
+const QXVec4 muzzle(0.0f, -5.0f, 20.0f, 1.0f);
+
+} // namespace
+
+NUAnubis::NUAnubis() = default;
+NUAnubis::~NUAnubis() = default;
+
+void NUAnubis::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
+                     int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
+                     int32_t upperY) {
+    orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
+    boxMin = QXVec4(-15.0f, -15.0f, -15.0f, 1.0f);
+    boxMax = QXVec4(15.0f, 15.0f, 15.0f, 1.0f);
+    mobility = 1.0f;
+    kind = RYObjectKind::Anubis;
+    collidable = true;
+    gravity = true;
+    shotTimer = 0;
+
+    aiState = VOAiState::Unaware;
+    dead = false;
+    health = startHealth;
+
+    setUpIntelligence(physicsWorld, world, player, reserved, lowerX, lowerY, upperX, upperY);
+
+    attackRanges[0] = shotRange;
+    skeleton = Pieces::makeFigure(FortressEnemySkeleton, FortressEnemyChoreography);
+    activeCounter = 0;
+    const QXQXAChoreographyManagerData* choreography = FortressEnemyChoreography;
+    standSet = Pieces::stanceSetHandle(choreography, "Stand");
+    attack1Set = Pieces::stanceSetHandle(choreography, "Attack1");
+    attack2Set = Pieces::stanceSetHandle(choreography, "Attack2");
+    deathSet = Pieces::stanceSetHandle(choreography, "Death");
+    deadSet = Pieces::stanceSetHandle(choreography, "Dead");
+    painSet = Pieces::stanceSetHandle(choreography, "Pain");
+    walkSet = Pieces::stanceSetHandle(choreography, "Walk");
+    standToWalkSet = Pieces::stanceSetHandle(choreography, "StandToWalk");
+    walkToStandSet = Pieces::stanceSetHandle(choreography, "WalkToStand");
+}
+
+void NUAnubis::update() {
+    if (shotTimer > 0) {
+        face();
+        // The fatal hit leaves the timer running (only a pain zeroes it),
+        // but a body on the ground must not fire.
+        if (shotTimer == shotMoment && !dead) shoot();
+        shotTimer -= 1;
+    } else if (shotTimer == 0) {
+        shotTimer = -1;
+    }
+    if (skeleton) skeleton->update();
+    if (!dead) {
+        perceive();
+        think();
+        act();
+    }
+    keepInArena();
+    RYGameObject::update();
+}
+
+void NUAnubis::render(QXTransformations& transformations, QXProgram& program) {
+    Pieces::drawFigure(*this, skeleton.get(), transformations, program);
+}
+
+void NUAnubis::idle() {
+    playStanceSet(standSet);
+}
+
+void NUAnubis::onSight() {
+    playSound(sightSound);
+    delay = sightPause;
+    face();
+}
+
+void NUAnubis::search() {
+    Pieces::countActive(activeCounter, activeSound);
+    wander();
+    face();
+    animateWalk();
+}
+
+void NUAnubis::pursue() {
+    Pieces::countActive(activeCounter, activeSound);
+    chase();
+    face();
+    animateWalk();
+}
+
+void NUAnubis::attack() {
+    if (player) heading = dominantAxis(player->position - position);
+    face();
+    centreInCell();
+    playStanceSet(attack1Set);
+    delay = attackPause;
+    attacking = false;
+    shotTimer = attackPasses;
+    face();
+    Pieces::pushTowardPlayer(*this, attackPush);
+}
+
+void NUAnubis::shoot() {
+    playSound(shotSound);
+    if (!world) return;
+    RYBlockMissile* missile = new RYBlockMissile;
+    missile->colour = missileColour;
+    missile->position = position + orientation.rotate(muzzle);
+    missile->orientation = orientation;
+    world->addObject(missile);
+    missile->init(physicsWorld, world);
+}
+
+void NUAnubis::hurt(int32_t amount) {
+    Pieces::hurtBody(*this, amount, skeleton.get(), painSound, painSet, shotTimer);
+}
+
+void NUAnubis::die() {
+    if (!Pieces::dieOnce(*this, skeleton.get(), deathSound, deathSet)) return;
+    if (!world) return;
+    NURedAmmoPickup* pickup = new NURedAmmoPickup;
+    pickup->position = position;
+    world->addObject(pickup);
+    pickup->init(physicsWorld, world);
+}
+
+void NUAnubis::animateWalk() {
+    Pieces::walkStance(skeleton.get(), {standSet, walkToStandSet, attack1Set, attack2Set, deathSet},
+                       standToWalkSet);
+}
+
+void NUAnubis::playStanceSet(int32_t handle) {
+    Pieces::playStanceSet(skeleton.get(), handle);
+}
+
+int32_t NUAnubis::currentStanceSet() const {
+    return Pieces::currentStanceSet(skeleton.get());
+}

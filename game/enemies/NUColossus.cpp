@@ -1,0 +1,145 @@
+// The Colossus: set-up, the per-pass update (pending blow, beam, figure, AI
+// loop), its behaviours, pain and death. The attacks themselves are in
+// NUColossus_attacks.cpp. Its chase ignores the grid: it turns to the
+// player at any angle, so only its attacks are aligned with grid axes.
+#include "game/enemies/NUColossus.h"
+
+#include <cmath> // Required for: std::sqrt
+
+#include "engine/animation/QXSkeleton.h"
+#include "game/assets/RYCharacterAssets.h"
+#include "game/enemies/NUEnemyPieces.h"
+#include "game/level/RYSound.h"
+#include "game/objects/RYMainCharacter.h"
+#include "game/objects/RYObjectKind.h"
+
+namespace Pieces = NUEnemyPieces;
+
+NUColossus::NUColossus() = default;
+NUColossus::~NUColossus() = default;
+
+void NUColossus::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
+                       int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
+                       int32_t upperY) {
+    orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
+    boxMin = QXVec4(-45.0f, -45.0f, -45.0f, 1.0f);
+    boxMax = QXVec4(45.0f, 45.0f, 45.0f, 1.0f);
+    mobility = 1.0f;
+    kind = RYObjectKind::Colossus;
+    collidable = true;
+    gravity = true;
+    attackTimer = 0;
+
+    aiState = VOAiState::Unaware;
+    dead = false;
+    health = startHealth;
+
+    setUpIntelligence(physicsWorld, world, player, reserved, lowerX, lowerY, upperX, upperY);
+
+    attackRanges[0] = 300.0f; // laser beyond 200
+    attackRanges[1] = 200.0f; // nothing from 150 to 200
+    attackRanges[2] = 150.0f; // swing beyond 100
+    attackRanges[3] = 100.0f; // melee
+    activeCounter = 0;
+    attackType = NoAttack;
+    skeleton = Pieces::makeFigure(FinalBossSkeleton, FinalBossChoreography);
+    const QXQXAChoreographyManagerData* choreography = FinalBossChoreography;
+    standSet = Pieces::stanceSetHandle(choreography, "Stand");
+    attack1Set = Pieces::stanceSetHandle(choreography, "Attack1");
+    attack2Set = Pieces::stanceSetHandle(choreography, "Attack2");
+    attack3Set = Pieces::stanceSetHandle(choreography, "Attack3");
+    standToLaserSet = Pieces::stanceSetHandle(choreography, "StandToLaser");
+    laserSet = Pieces::stanceSetHandle(choreography, "Laser");
+    laserToStandSet = Pieces::stanceSetHandle(choreography, "LaserToStand");
+    deathSet = Pieces::stanceSetHandle(choreography, "Death");
+    deadSet = Pieces::stanceSetHandle(choreography, "Dead");
+    painSet = Pieces::stanceSetHandle(choreography, "Pain");
+    walkSet = Pieces::stanceSetHandle(choreography, "Walk");
+    standToWalkSet = Pieces::stanceSetHandle(choreography, "StandToWalk");
+    walkToStandSet = Pieces::stanceSetHandle(choreography, "WalkToStand");
+}
+
+void NUColossus::update() {
+    if (attackTimer > 0) {
+        face();
+        // The fatal hit leaves the timer running (only a pain zeroes it);
+        // a fallen Colossus lands no blow.
+        if (attackTimer == blowMoment && !dead) landBlow();
+        attackTimer -= 1;
+    } else if (attackTimer == 0) {
+        attackTimer = -1;
+        if (attackType == Laser && !dead) playStanceSet(laserToStandSet);
+    }
+    // A beam, once started, runs its course whatever becomes of the Colossus.
+    if (laserSteps < beamSteps) {
+        laserClock += 1;
+        if (laserClock > beamStepPeriod) stepBeam();
+    }
+    if (skeleton) skeleton->update();
+    if (!dead) {
+        perceive();
+        think();
+        act();
+    }
+    keepInArena();
+    RYGameObject::update();
+}
+
+void NUColossus::render(QXTransformations& transformations, QXProgram& program) {
+    Pieces::drawFigure(*this, skeleton.get(), transformations, program);
+}
+
+void NUColossus::idle() {
+    playStanceSet(standSet);
+}
+
+void NUColossus::onSight() {
+    playSound(sightSound);
+    delay = sightPause;
+    face();
+}
+
+void NUColossus::search() {
+    Pieces::countActive(activeCounter, activeSound);
+    wander();
+    face();
+    animateWalk();
+}
+
+void NUColossus::pursue() {
+    if (player) {
+        const float dx = player->position.x - position.x;
+        const float dz = player->position.z - position.z;
+        const float length = std::sqrt(dx * dx + dz * dz);
+        // Straight below or above the player there is no way to run; the
+        // old heading stands rather than a NaN one.
+        if (length > 0.0f) {
+            heading = QXVec4(dx / length, 0.0f, dz / length, 1.0f);
+            applyImpulse(QXVec4(heading.x * chaseSpeed(), 0.0f, heading.z * chaseSpeed(), 1.0f));
+        }
+    }
+    face();
+    animateWalk();
+    Pieces::countActive(activeCounter, activeSound);
+}
+
+void NUColossus::hurt(int32_t amount) {
+    Pieces::hurtBody(*this, amount, skeleton.get(), painSound, painSet, attackTimer);
+}
+
+void NUColossus::die() {
+    Pieces::dieOnce(*this, skeleton.get(), deathSound, deathSet);
+}
+
+void NUColossus::animateWalk() {
+    Pieces::walkStance(skeleton.get(), {standSet, walkToStandSet, attack1Set, attack2Set, deathSet},
+                       standToWalkSet);
+}
+
+void NUColossus::playStanceSet(int32_t handle) {
+    Pieces::playStanceSet(skeleton.get(), handle);
+}
+
+int32_t NUColossus::currentStanceSet() const {
+    return Pieces::currentStanceSet(skeleton.get());
+}
