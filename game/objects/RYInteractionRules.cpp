@@ -294,10 +294,10 @@ float physicsHeight(const RYGameObject& object) {
     return object.physicsObject ? object.physicsObject->position.y : object.position.y;
 }
 
-// A whole number of cells from 0 up to the grid's own extent: farther cells
-// are outside the grid anyway, and a NaN or negative radius reaches nothing.
+// A whole number of cells up to the grid's own extent (farther cells are
+// outside the grid anyway); -1, an empty range, for a negative or NaN radius.
 int wholeCells(float radius, int gridCells) {
-    if (!(radius > 0.0f)) return 0;
+    if (!(radius >= 0.0f)) return -1;
     if (radius > static_cast<float>(gridCells)) return gridCells;
     return static_cast<int>(std::trunc(radius));
 }
@@ -355,6 +355,7 @@ void explode(RYWorld& world, const QXVec4& centre, const QXVec4& radius, bool ch
     const int rx = wholeCells(radius.x, grid.nx);
     const int ry = wholeCells(radius.y, grid.ny);
     const int rz = wholeCells(radius.z, grid.nz);
+    if (rx < 0 || ry < 0 || rz < 0) return;
     for (int dx = -rx; dx <= rx; ++dx) {
         for (int dy = -ry; dy <= ry; ++dy) {
             for (int dz = -rz; dz <= rz; ++dz) {
