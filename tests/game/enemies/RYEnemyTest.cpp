@@ -183,7 +183,9 @@ TEST(RYEnemyShooter, FiresGrayMissilesEvery20PassesWithinItsBand) {
         RYEnemy* shooter = makeEnemy(level, RYEnemy::shooter, cellCentre(10), 15.0f, cellCentre(5));
         for (int n = 1; n <= 260; ++n) {
             shooter->update();
-            if (n == 199) EXPECT_EQ(level.objectsOfKind(RYObjectKind::BlockMissile), 0);
+            if (n == 199) {
+                EXPECT_EQ(level.objectsOfKind(RYObjectKind::BlockMissile), 0);
+            }
         }
         EXPECT_EQ(level.objectsOfKind(RYObjectKind::BlockMissile), c.missiles);
         if (c.missiles == 0) continue;
