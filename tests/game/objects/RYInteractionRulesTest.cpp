@@ -380,7 +380,9 @@ TEST(RYInteractionRulesTest, ChainReactionSpreadsOneRingEveryElevenPasses) {
     for (size_t n = 1; n < line.size(); ++n) {
         EXPECT_EQ(explodedAt[n], removedAt[n - 1])
             << "block " << n << " is set off by the one before";
-        if (n >= 2) EXPECT_EQ(removedAt[n] - removedAt[n - 1], 11) << "block " << n;
+        if (n >= 2) {
+            EXPECT_EQ(removedAt[n] - removedAt[n - 1], 11) << "block " << n;
+        }
     }
     EXPECT_GT(removedAt[1], removedAt[0]);
     EXPECT_LE(removedAt[1] - removedAt[0], 11);

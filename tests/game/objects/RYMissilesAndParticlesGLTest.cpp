@@ -143,10 +143,11 @@ TEST(RYBlockMissileGL, ShowsFromItsThirdPassAndPickupInItsCell) {
     for (int pass = 1; pass <= 3; ++pass) {
         w.world.runPass();
         const Frame frame = s.draw(drawMissile);
-        if (pass < 3)
+        if (pass < 3) {
             EXPECT_EQ(frame.lit, 0) << "pass " << pass;
-        else
+        } else {
             EXPECT_GT(frame.lit, 30) << "pass " << pass;
+        }
     }
 
     NURedAmmoPickup* pickup = w.pickup<NURedAmmoPickup>(QXVec4(455, 100, 455, 1));

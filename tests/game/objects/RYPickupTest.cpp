@@ -53,8 +53,11 @@ TEST(RYPickupTest, GiveAddsTwentyUpTo999) {
             w.player.*counts[p] = c.before;
             EXPECT_EQ(pickups[p]->give(w.player), c.taken);
             EXPECT_EQ(w.player.*counts[p], c.after);
-            for (int other = 0; other < 3; ++other)
-                if (other != p) EXPECT_EQ(w.player.*counts[other], 500) << "only its own count";
+            for (int other = 0; other < 3; ++other) {
+                if (other != p) {
+                    EXPECT_EQ(w.player.*counts[other], 500) << "only its own count";
+                }
+            }
         }
     }
 }
