@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,33 @@ TEST(VOIntelligenceMoves, ChaseHeadsAlongThePathToThePlayer) {
     level.probe->chase();
     expectVector(level.probe->heading, 0.0f, 0.0f, 1.0f);
     EXPECT_FLOAT_EQ(level.probe->physicsObject->velocity.z, 0.5f * 0.2f);
+}
+
+TEST(VOIntelligenceMoves, WildBoundsAndPositionsStayDefined) {
+    // Script bounds at the int limits, targets and objects far off, infinite
+    // or not a number: no step is invented and nothing overflows.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ProbeLevel level(5, 5);
+    Probe& probe = *level.probe;
+    probe.areaLowerX = probe.areaLowerY = std::numeric_limits<int32_t>::min();
+    probe.areaUpperX = probe.areaUpperY = std::numeric_limits<int32_t>::max();
+    for (int n = 0; n < 5; ++n) {
+        probe.hasDestination = false;
+        probe.wander();
+    }
+    EnemyLevel::place(*level.block(0, 0), nan, 15.0f, inf);
+    for (const QXVec4& target : {QXVec4(nan, 0.0f, nan, 1.0f), QXVec4(inf, 0.0f, -inf, 1.0f),
+                                 QXVec4(1e30f, 0.0f, -1e30f, 1.0f)}) {
+        const QXVec4 step = probe.pathStep(target);
+        const float length = std::fabs(step.x) + std::fabs(step.z);
+        EXPECT_TRUE(length == 0.0f || length == 1.0f);
+        EXPECT_EQ(step.y, 0.0f);
+    }
+    level.placePlayer(nan, nan, nan);
+    probe.perceive();
+    EXPECT_FALSE(probe.seesPlayer);
+    EXPECT_EQ(probe.attackChoice, 0);
 }
 
 } // namespace
