@@ -16,6 +16,8 @@ namespace {
 const char* const programBaseNames[QXLibrary::ProgramCount] = {
     "qx_horizontal_gaussian_blur",  "qx_vertical_gaussian_blur", "qx_screen_debug_display",
     "qx_spot_light_shadow_mapping", "qx_default_render",         "qx_screen_render"};
+const char* const cubeBackgroundPiece = "\\Models\\qx_cube_background.obj";
+const char* const objectMarkerPiece = "\\Models\\qx_object_marker.obj";
 
 void fillParameters(QXTextureParameters& parameters, GLenum wrap) {
     parameters.wrapS = wrap;
@@ -53,7 +55,18 @@ void initializeLibrary(std::string root) {
         program->printInfoLog();
 
     qxLibrary.cubeBackgroundModel = new QXOBJData;
-    qxLibrary.cubeBackgroundModel->read(root + "\\Models\\qx_cube_background.obj");
+    qxLibrary.cubeBackgroundModel->read(root + cubeBackgroundPiece);
     qxLibrary.objectMarkerModel = new QXOBJData;
-    qxLibrary.objectMarkerModel->read(root + "\\Models\\qx_object_marker.obj");
+    qxLibrary.objectMarkerModel->read(root + objectMarkerPiece);
+}
+
+std::vector<std::string> libraryFiles(const std::string& root) {
+    std::vector<std::string> files;
+    for (const char* base : programBaseNames) {
+        files.push_back(root + "\\GLSL\\" + base + ".vs");
+        files.push_back(root + "\\GLSL\\" + base + ".fs");
+    }
+    files.push_back(root + cubeBackgroundPiece);
+    files.push_back(root + objectMarkerPiece);
+    return files;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/QXTextureParameters.h"
 
@@ -46,3 +47,6 @@ extern QXLibrary qxLibrary;
 // Prints "INITIALIZING" and the program reports. Call it once: every call
 // builds (and keeps) a new set of programs and models.
 void initializeLibrary(std::string root);
+// The files initializeLibrary(root) reads, in reading order: each program's
+// vertex and fragment shader, then the two environment models.
+std::vector<std::string> libraryFiles(const std::string& root);

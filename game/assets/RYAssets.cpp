@@ -47,6 +47,74 @@ namespace {
 
 constexpr float pi = 3.14159265358979f;
 
+struct ModelRow {
+    QXOBJData** slot;
+    const char* path;
+};
+const ModelRow modelRows[] = {
+    {&DefaultTileModel, "Data\\Block\\Models\\DefaultTile.obj"},
+    {&DefaultBlockModel, "Data\\Block\\Models\\DefaultBlock.obj"},
+    {&RedBlockModel, "Data\\Block\\Models\\RedBlock.obj"},
+    {&GreenBlockModel, "Data\\Block\\Models\\GreenBlock.obj"},
+    {&BlueBlockModel, "Data\\Block\\Models\\BlueBlock.obj"},
+    {&YellowBlockModel, "Data\\Block\\Models\\YellowBlock.obj"},
+    {&BlackBlockModel, "Data\\Block\\Models\\BlackBlock.obj"},
+    {&GoalBlockModel, "Data\\Block\\Models\\GoalBlock.obj"},
+    {&PurpleBlockModel, "Data\\Block\\Models\\PurpleBlock.obj"},
+    {&MissileHeadModel, "Data\\Attack\\Missile\\Models\\MissileHead.obj"},
+    {&MissileTailModel, "Data\\Attack\\Missile\\Models\\MissileTail.obj"},
+    {&ShadowModel, "Data\\Status\\Shadow\\Shadow.obj"},
+    {&RedAmmoModel, "Data\\Items\\Models\\RedAmmo.obj"},
+    {&BlueAmmoModel, "Data\\Items\\Models\\BlueAmmo.obj"},
+    {&DestroyAmmoModel, "Data\\Items\\Models\\DestroyAmmo.obj"},
+    {&ParticleModel, "Data\\Particles\\Particle.obj"},
+    {&HelpSymbolModel, "Data\\Text\\HelpSymbol.obj"},
+};
+
+const char* const hudFile = "Data\\Status\\Hud.png";
+const char* const highlightFile = "Data\\Status\\Main_menu\\highlight.png";
+const char* const numerals[numeralTextureCount] = {"zero", "one", "two",   "three", "four",
+                                                   "five", "six", "seven", "eight", "nine"};
+const char* const hearts[heartTextureCount] = {"fourth heart", "half heart", "three fourths heart",
+                                               "full heart"};
+// Screens 4/8 and 5/9 are the main and pause versions of one page, and
+// 11 to 16 the six volume pages: each still gets its own texture.
+const char* const menus[menuTextureCount] = {"main",
+                                             "main_levels",
+                                             "main_settings",
+                                             "difficulty",
+                                             "controls",
+                                             "volume",
+                                             "pause",
+                                             "pause_settings",
+                                             "controls",
+                                             "volume",
+                                             "MenuStart",
+                                             "volume_controls",
+                                             "volume_controls",
+                                             "volume_controls",
+                                             "volume_controls",
+                                             "volume_controls",
+                                             "volume_controls",
+                                             "credits"};
+const char* const helpImages[] = {"movement", "blueblocks", "camera",   "destroy", "elevators",
+                                  "shift",    "pet",        "anubis",   "beware",  "creepers",
+                                  "goal",     "help",       "red_blue", "stuck",   "wraithblade",
+                                  "x",        "z",          "c",        "ammo"};
+
+std::string numeralFile(int32_t digit) {
+    return std::string("Data\\Status\\Numeric\\") + numerals[digit] + ".png";
+}
+std::string heartFile(int32_t quarter) {
+    return std::string("Data\\Status\\Health\\") + hearts[quarter] + ".png";
+}
+std::string menuFile(int32_t image) {
+    return std::string("Data\\Status\\Main_menu\\") + menus[image] + ".png";
+}
+std::string helpImageFile(const char* name) {
+    return std::string("Data\\Text\\") + name + ".png";
+}
+
 QXOBJData* loadModel(const char* path) {
     QXOBJData* model = new QXOBJData;
     model->read(path);
@@ -62,30 +130,7 @@ QXTexture2D* loadTexture(const std::string& path) {
 } // namespace
 
 void loadEnvironmentModels() {
-    struct Row {
-        QXOBJData** slot;
-        const char* path;
-    };
-    const Row rows[] = {
-        {&DefaultTileModel, "Data\\Block\\Models\\DefaultTile.obj"},
-        {&DefaultBlockModel, "Data\\Block\\Models\\DefaultBlock.obj"},
-        {&RedBlockModel, "Data\\Block\\Models\\RedBlock.obj"},
-        {&GreenBlockModel, "Data\\Block\\Models\\GreenBlock.obj"},
-        {&BlueBlockModel, "Data\\Block\\Models\\BlueBlock.obj"},
-        {&YellowBlockModel, "Data\\Block\\Models\\YellowBlock.obj"},
-        {&BlackBlockModel, "Data\\Block\\Models\\BlackBlock.obj"},
-        {&GoalBlockModel, "Data\\Block\\Models\\GoalBlock.obj"},
-        {&PurpleBlockModel, "Data\\Block\\Models\\PurpleBlock.obj"},
-        {&MissileHeadModel, "Data\\Attack\\Missile\\Models\\MissileHead.obj"},
-        {&MissileTailModel, "Data\\Attack\\Missile\\Models\\MissileTail.obj"},
-        {&ShadowModel, "Data\\Status\\Shadow\\Shadow.obj"},
-        {&RedAmmoModel, "Data\\Items\\Models\\RedAmmo.obj"},
-        {&BlueAmmoModel, "Data\\Items\\Models\\BlueAmmo.obj"},
-        {&DestroyAmmoModel, "Data\\Items\\Models\\DestroyAmmo.obj"},
-        {&ParticleModel, "Data\\Particles\\Particle.obj"},
-        {&HelpSymbolModel, "Data\\Text\\HelpSymbol.obj"},
-    };
-    for (const Row& row : rows)
+    for (const ModelRow& row : modelRows)
         *row.slot = loadModel(row.path);
 }
 
@@ -101,52 +146,35 @@ void loadReferenceData() {
 }
 
 void loadTextureData() {
-    HudTexture = loadTexture("Data\\Status\\Hud.png");
-
-    const char* const numerals[numeralTextureCount] = {"zero", "one", "two",   "three", "four",
-                                                       "five", "six", "seven", "eight", "nine"};
+    HudTexture = loadTexture(hudFile);
     for (int32_t i = 0; i < numeralTextureCount; ++i)
-        NumeralTextures[i] =
-            loadTexture(std::string("Data\\Status\\Numeric\\") + numerals[i] + ".png");
-
-    const char* const hearts[heartTextureCount] = {"fourth heart", "half heart",
-                                                   "three fourths heart", "full heart"};
+        NumeralTextures[i] = loadTexture(numeralFile(i));
     for (int32_t i = 0; i < heartTextureCount; ++i)
-        HeartTextures[i] = loadTexture(std::string("Data\\Status\\Health\\") + hearts[i] + ".png");
-
-    // Screens 4/8 and 5/9 are the main and pause versions of one page, and
-    // 11 to 16 the six volume pages: each still gets its own texture.
-    const char* const menus[menuTextureCount] = {"main",
-                                                 "main_levels",
-                                                 "main_settings",
-                                                 "difficulty",
-                                                 "controls",
-                                                 "volume",
-                                                 "pause",
-                                                 "pause_settings",
-                                                 "controls",
-                                                 "volume",
-                                                 "MenuStart",
-                                                 "volume_controls",
-                                                 "volume_controls",
-                                                 "volume_controls",
-                                                 "volume_controls",
-                                                 "volume_controls",
-                                                 "volume_controls",
-                                                 "credits"};
+        HeartTextures[i] = loadTexture(heartFile(i));
     for (int32_t i = 0; i < menuTextureCount; ++i)
-        MenuTextures[i] = loadTexture(std::string("Data\\Status\\Main_menu\\") + menus[i] + ".png");
-
-    HighlightTexture = loadTexture("Data\\Status\\Main_menu\\highlight.png");
-
-    const char* const helpImages[] = {
-        "movement",    "blueblocks", "camera",   "destroy", "elevators", "shift",    "pet",
-        "anubis",      "beware",     "creepers", "goal",    "help",      "red_blue", "stuck",
-        "wraithblade", "x",          "z",        "c",       "ammo"};
+        MenuTextures[i] = loadTexture(menuFile(i));
+    HighlightTexture = loadTexture(highlightFile);
     for (const char* name : helpImages) {
-        QXTexture2D* texture = loadTexture(std::string("Data\\Text\\") + name + ".png");
+        QXTexture2D* texture = loadTexture(helpImageFile(name));
         HelpTextures[name] = texture;
     }
+}
+
+std::vector<std::string> assetFiles() {
+    std::vector<std::string> files;
+    for (const ModelRow& row : modelRows)
+        files.push_back(row.path);
+    files.push_back(hudFile);
+    for (int32_t i = 0; i < numeralTextureCount; ++i)
+        files.push_back(numeralFile(i));
+    for (int32_t i = 0; i < heartTextureCount; ++i)
+        files.push_back(heartFile(i));
+    for (int32_t i = 0; i < menuTextureCount; ++i)
+        files.push_back(menuFile(i));
+    files.push_back(highlightFile);
+    for (const char* name : helpImages)
+        files.push_back(helpImageFile(name));
+    return files;
 }
 
 void createSoundMap() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math/QXVec4.h"
 #include "game/assets/RYParticleColourRamp.h"
@@ -72,3 +73,8 @@ void loadReferenceData();
 void loadTextureData();
 void createSoundMap();
 void createParticleColourRamp();
+
+// The model and image files that loadEnvironmentModels and loadTextureData
+// read, in loading order, one entry per slot (so a file shown by several
+// slots appears as often). Needs no GL context.
+std::vector<std::string> assetFiles();

@@ -13,27 +13,32 @@ QXQXAChoreographyManagerData* PrismaticEnemyChoreography = nullptr;
 QXQXSSkeletonData* FinalBossSkeleton = nullptr;
 QXQXAChoreographyManagerData* FinalBossChoreography = nullptr;
 
+namespace {
+
+struct CharacterRow {
+    QXQXSSkeletonData** skeleton;
+    const char* characterFile;
+    QXQXAChoreographyManagerData** choreography;
+    const char* choreographyFile;
+};
+const CharacterRow characterRows[] = {
+    {&MainCharacterSkeleton, "Data\\Character\\MainCharacter\\MainCharacter.ryc",
+     &MainCharacterChoreography,
+     "Data\\Character\\MainCharacter\\Choreography\\MainCharacterChoreography.qxa"},
+    {&FortressEnemySkeleton, "Data\\Character\\FortressEnemy\\FortressEnemy.ryc",
+     &FortressEnemyChoreography,
+     "Data\\Character\\FortressEnemy\\Choreography\\FortressEnemyChoreography.qxa"},
+    {&PrismaticEnemySkeleton, "Data\\Character\\PrismaticEnemy\\PrismaticEnemy.ryc",
+     &PrismaticEnemyChoreography,
+     "Data\\Character\\PrismaticEnemy\\Choreography\\PrismaticEnemyChoreography.qxa"},
+    {&FinalBossSkeleton, "Data\\Character\\FinalBoss\\FinalBoss.ryc", &FinalBossChoreography,
+     "Data\\Character\\FinalBoss\\Choreography\\FinalBossChoreography.qxa"},
+};
+
+} // namespace
+
 void loadCharacterData() {
-    struct Row {
-        QXQXSSkeletonData** skeleton;
-        const char* characterFile;
-        QXQXAChoreographyManagerData** choreography;
-        const char* choreographyFile;
-    };
-    const Row rows[] = {
-        {&MainCharacterSkeleton, "Data\\Character\\MainCharacter\\MainCharacter.ryc",
-         &MainCharacterChoreography,
-         "Data\\Character\\MainCharacter\\Choreography\\MainCharacterChoreography.qxa"},
-        {&FortressEnemySkeleton, "Data\\Character\\FortressEnemy\\FortressEnemy.ryc",
-         &FortressEnemyChoreography,
-         "Data\\Character\\FortressEnemy\\Choreography\\FortressEnemyChoreography.qxa"},
-        {&PrismaticEnemySkeleton, "Data\\Character\\PrismaticEnemy\\PrismaticEnemy.ryc",
-         &PrismaticEnemyChoreography,
-         "Data\\Character\\PrismaticEnemy\\Choreography\\PrismaticEnemyChoreography.qxa"},
-        {&FinalBossSkeleton, "Data\\Character\\FinalBoss\\FinalBoss.ryc", &FinalBossChoreography,
-         "Data\\Character\\FinalBoss\\Choreography\\FinalBossChoreography.qxa"},
-    };
-    for (const Row& row : rows) {
+    for (const CharacterRow& row : characterRows) {
         QXQXSSkeletonData* skeleton = new QXQXSSkeletonData;
         *row.skeleton = skeleton;
         skeleton->read(row.characterFile);
@@ -43,4 +48,13 @@ void loadCharacterData() {
         *row.choreography = choreography;
         choreography->read(row.choreographyFile);
     }
+}
+
+std::vector<std::string> characterFiles() {
+    std::vector<std::string> files;
+    for (const CharacterRow& row : characterRows) {
+        files.push_back(row.characterFile);
+        files.push_back(row.choreographyFile);
+    }
+    return files;
 }

@@ -4,6 +4,9 @@
 // QXSkeleton from its kind's pair. Slots are null until the step has run.
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct QXQXSSkeletonData;
 struct QXQXAChoreographyManagerData;
 
@@ -20,3 +23,7 @@ extern QXQXAChoreographyManagerData* FinalBossChoreography;
 // (the stance sets map bone names through it). Needs a current GL context
 // for the bone models.
 void loadCharacterData();
+// Each character's file and then its choreography file, in loading order:
+// the files loadCharacterData opens itself (the stance sets and bone models
+// they name are read through them). Needs no GL context.
+std::vector<std::string> characterFiles();
