@@ -1,13 +1,18 @@
-// Cellbreaker's entry point. Command-line arguments are not used; everything
-// the game loads is found relative to the working directory.
+// Cellbreaker's entry point. Everything the game loads is found relative to
+// the working directory. The one command-line choice, "--record <file>",
+// plays the same game while writing the keys to a replay file
+// (docs/replay-format.md); any other arguments are ignored.
 #include "game/RYGameEngine.h"
+#include "game/tools/replay/RYRecordedGame.h"
 
 #include <SDL.h>
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     std::cout << "HELLO WORLD" << std::endl;
+    if (argc == 3 && std::string(argv[1]) == "--record") return playRecordedGame(argv[2]);
     {
         RYGameEngine engine;
         engine.run(argc, argv);

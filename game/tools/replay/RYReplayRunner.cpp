@@ -57,18 +57,18 @@ void playerCell(const RYLevelScene& scene, int32_t cell[3]) {
     cell[2] = static_cast<int32_t>(std::floor(p.y / 30.0f));
 }
 
-void printState(int32_t frame, const RYLevelScene& scene) {
+void printState(int32_t frame, const RYLevelScene& scene, uint64_t hash) {
     const RYMainCharacter& player = scene.player;
     int32_t cell[3];
     playerCell(scene, cell);
     QXVec4 velocity(0.0f, 0.0f, 0.0f, 1.0f);
     if (player.physicsObject) velocity = player.physicsObject->velocity;
     std::printf("frame %d level %d menu %d health %d ammo %d %d %d cell %d %d %d position %.3f "
-                "%.3f %.3f velocity %.3f %.3f %.3f goals %d\n",
+                "%.3f %.3f velocity %.3f %.3f %.3f goals %d hash %016" PRIx64 "\n",
                 frame, scene.currentLevel, scene.inMenu ? 1 : 0, player.health, player.grayAmmo,
                 player.redAmmo, player.destroyAmmo, cell[0], cell[1], cell[2], player.position.x,
                 player.position.y, player.position.z, velocity.x, velocity.y, velocity.z,
-                scene.goalCount);
+                scene.goalCount, hash);
 }
 
 std::string hex(uint64_t value) {
@@ -161,7 +161,18 @@ int RYReplayRunner::run(const RYReplay& replay) {
     char name[] = "cellbreaker-replay";
     char* argv[] = {name, nullptr};
     RYLevelScene* scene = nullptr;
-    if (engine.initialize(1, argv)) scene = dynamic_cast<RYLevelScene*>(engine.currentScene);
+    // Only a real X window has OpenGL: without this SDL falls back to a text
+    // console driver when the display is briefly unreachable.
+    setenv("SDL_VIDEODRIVER", "x11", 0);
+    // A freshly started Xvfb now and then refuses a connection while many
+    // test processes arrive at once; a few tries ride that out.
+    for (int attempt = 0; attempt < 5 && scene == nullptr; ++attempt) {
+        if (attempt > 0) {
+            engine.shutdown();
+            SDL_Delay(200);
+        }
+        if (engine.initialize(1, argv)) scene = dynamic_cast<RYLevelScene*>(engine.currentScene);
+    }
     if (scene == nullptr) {
         std::cout << "replay: the game did not start" << std::endl;
         engine.shutdown();
@@ -213,7 +224,7 @@ int RYReplayRunner::run(const RYReplay& replay) {
         }
         for (const RYReplayShot& shot : replay.shots)
             if (shot.frame == frame && options.render) writeWindowScreenshot(shot.path);
-        if (options.printState) printState(frame, *scene);
+        if (options.printState) printState(frame, *scene, hash);
         for (int32_t at : options.memoryFrames)
             if (at == frame)
                 std::cout << "memory after frame " << frame << ": " << residentKilobytes() << " kB"

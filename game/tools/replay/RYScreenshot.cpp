@@ -17,10 +17,11 @@ constexpr int height = 600;
 bool writeWindowScreenshot(const std::string& path) {
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
     glFinish();
-    glReadBuffer(GL_FRONT);
+    // The swap that ended the frame leaves the back buffer as it was drawn
+    // with Mesa (the front buffer of an X window may not be readable at all).
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glReadBuffer(GL_BACK);
 
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {

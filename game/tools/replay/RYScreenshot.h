@@ -1,5 +1,5 @@
-// Screenshots of the game window as PNG files (libpng): the 800 x 600 front
-// buffer, that is the frame the last swap showed, written top row first.
+// Screenshots of the game window as PNG files (libpng): the 800 x 600 frame
+// the last swap showed, read from the back buffer, written top row first.
 #pragma once
 
 #include <string>
