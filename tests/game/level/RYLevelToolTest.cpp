@@ -151,10 +151,12 @@ const ScriptCase scriptCases[] = {
       "position=30,0,60 line=2"}},
     {"ai.lvl",
      {"level name=\"\"",
-      "object id=- class=NUCreeper kind=- type=\"creeper\" cell=3,4,0 position=105,15,120 "
-      "bounds=0,0,20,20 line=1 skipped",
-      "object id=- class=NUAnubis kind=- type=\"ghost\" cell=0,0,0 position=15,15,0 "
-      "bounds=0,0,20,20 line=2 skipped"}},
+      "object id=1 class=NUCreeper kind=Creeper type=\"creeper\" cell=3,4,0 "
+      "position=105,15,120 bounds=0,0,20,20 health=2 line=1",
+      "object id=2 class=NUAnubis kind=Anubis type=\"ghost\" cell=0,0,0 position=15,15,0 "
+      "bounds=0,0,20,20 health=4 line=2",
+      "object id=3 class=NUColossus kind=Colossus type=\"FinalBoss\" cell=6,2,0 "
+      "position=195,15,60 bounds=0,0,20,20 health=50 line=3"}},
     {"ai_fixed.lvl",
      {"level name=\"\"",
       "object id=1 class=VOZealot kind=Zealot type=\"wraithblade\" cell=1,1,0 position=45,15,30 "
