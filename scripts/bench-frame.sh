@@ -1,0 +1,29 @@
+#!/bin/sh
+# Frame benchmark: builds an optimised cellbreaker-replay (build-bench-frame),
+# plays the dense test level (a full floor layer of blocks, two more layers
+# half full, a dozen pickups, help signs and enemies) for 20,000 frames with
+# LLVMpipe limited to two threads, and prints the runner's figures: median
+# and 99th percentile of update and render per frame, their sum (the budget
+# is 8 ms at the 99th percentile) and the resident memory after 2,000 and
+# 20,000 frames (within 5 % of each other). A script, not a test.
+# Usage: scripts/bench-frame.sh [frames]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench-frame"
+frames=${1:-20000}
+fixtures="$root/tests/game/tools/replay/fixtures"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCELLBREAKER_TESTS=OFF > /dev/null
+cmake --build "$build" --target cellbreaker-replay run_data
+printf '%s\n' "$fixtures/dense.lvl" > "$build/bench-levels.txt"
+cd "$build/run"
+run() {
+  LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy "$build/cellbreaker-replay" --quiet --frames "$frames" \
+    --memory-at 2000,"$((frames - 1))" --level-list "$build/bench-levels.txt" "$fixtures/dense.replay"
+}
+if [ -n "${DISPLAY:-}" ]; then run; else
+  export -f run 2>/dev/null || true
+  xvfb-run -a -s '-screen 0 1024x768x24' sh -c "LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy \
+    '$build/cellbreaker-replay' --quiet --frames $frames --memory-at 2000,$((frames - 1)) \
+    --level-list '$build/bench-levels.txt' '$fixtures/dense.replay'"
+fi | grep -E '^(frames|update|render|draw|memory|replay)'
