@@ -17,13 +17,10 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" --target cellbreaker-replay run_data
 printf '%s\n' "$fixtures/dense.lvl" > "$build/bench-levels.txt"
 cd "$build/run"
-run() {
-  LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy "$build/cellbreaker-replay" --quiet --frames "$frames" \
-    --memory-at 2000,"$((frames - 1))" --level-list "$build/bench-levels.txt" "$fixtures/dense.replay"
-}
-if [ -n "${DISPLAY:-}" ]; then run; else
-  export -f run 2>/dev/null || true
-  xvfb-run -a -s '-screen 0 1024x768x24' sh -c "LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy \
-    '$build/cellbreaker-replay' --quiet --frames $frames --memory-at 2000,$((frames - 1)) \
-    --level-list '$build/bench-levels.txt' '$fixtures/dense.replay'"
+args="--quiet --frames $frames --memory-at 2000,$((frames - 1)) --level-list $build/bench-levels.txt $fixtures/dense.replay"
+export LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy
+if [ -n "${DISPLAY:-}" ]; then
+  "$build/cellbreaker-replay" $args
+else
+  xvfb-run -a -s '-screen 0 1024x768x24' "$build/cellbreaker-replay" $args
 fi | grep -E '^(frames|update|render|draw|memory|replay)'
