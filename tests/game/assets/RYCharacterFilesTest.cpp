@@ -155,9 +155,10 @@ TEST(CharacterFiles, EveryFileReadsAndEveryNameResolves) {
                 EXPECT_EQ(seen.size(), static_cast<size_t>(count));
                 EXPECT_EQ(seen.count(-1), 0u) << "a stance names a bone the skeleton lacks";
             }
-            if (!loops(entry))
+            if (!loops(entry)) {
                 EXPECT_EQ(choreography.setIndexMap.count(entry.nextSetName), 1u)
                     << "hands over to the unknown set " << entry.nextSetName;
+            }
         }
         // A name the choreography lacks would quietly play set 0 instead.
         for (const std::string& name : files.requiredSets)
@@ -282,7 +283,9 @@ TEST(CharacterFiles, SetsThatEndHandOverToWhatTheGameExpects) {
         const int after = rig.untilHandOver(300);
         ASSERT_GT(after, 0) << "never ends";
         EXPECT_EQ(rig.current(), row.next);
-        if (row.exact > 0) EXPECT_EQ(after, row.exact);
+        if (row.exact > 0) {
+            EXPECT_EQ(after, row.exact);
+        }
     }
 }
 

@@ -42,7 +42,8 @@ def hips():
 
 def torso():
     m = CharacterMesh("AnubisTorso")
-    o, g, lp = m.material(OBSIDIAN), m.material(GOLD), m.material(LAPIS)
+    o, g = m.material(OBSIDIAN), m.material(GOLD)
+    m.material(LAPIS)  # the collar's stripes
     parts.box(m, o, (0.0, 1.4, 0.0), (3.6, 1.9, 2.6), 0.7)
     parts.box(m, o, (0.0, 5.2, 0.0), (5.2, 4.2, 3.3), 0.9)
     parts.box(m, g, (0.0, 4.8, 3.2), (3.0, 2.4, 0.4), 0.25)

@@ -40,7 +40,8 @@ def hips():
 
 def torso():
     m = CharacterMesh("HeroTorso")
-    s, t, d, g = m.material(SUIT), m.material(TRIM), m.material(DARK), m.material(GLOW)
+    m.material(SUIT)  # the body, merged below
+    t, d, g = m.material(TRIM), m.material(DARK), m.material(GLOW)
     body = CharacterMesh("body")
     body.material(SUIT)
     parts.lathe(body, [SUIT.name], [(0.0, 0.0), (0.0, 4.3), (2.0, 5.0), (4.5, 5.4), (6.5, 5.1),

@@ -4,8 +4,8 @@ the same bone tree and stance angles the engine uses and lit roughly like the
 game. A developer tool, not part of the build. The floor (the bottom of the
 character's box) is drawn as a grey grid, so feet in the floor show.
 
-Usage: /usr/bin/python3 tools/data/characters/preview.py <out.png> <player|zealot|anubis|colossus|creeper>
-           [yaw degrees] [pose ...]
+Usage: /usr/bin/python3 tools/data/characters/preview.py <out.png> <character> [yaw] [pose ...]
+       (character: player, zealot, anubis, colossus or creeper; yaw in degrees)
 """
 
 import math

@@ -34,9 +34,9 @@ def hips():
 def torso():
     m = CharacterMesh("ZealotTorso")
     c, f, g = m.material(CRYSTAL), m.material(FACET), m.material(GLOW)
-    parts.frustum(m, c, (0.0, 0.0, 0.0), (0.0, 6.5, 0.3), (1.8, 1.4), (4.6, 2.6))
-    parts.frustum(m, f, (0.0, 6.5, 0.3), (0.0, 9.2, 0.0), (4.6, 2.6), (3.0, 1.8))
-    parts.bipyramid(m, g, (0.0, 5.0, 2.75), (0.0, 0.0, 1.0), 1.5, 0.0, 1.3, sides=4,
+    parts.frustum(m, c, (0.0, 0.0, 0.0), (0.0, 6.5, 0.3), (1.6, 1.3), (3.9, 2.4))
+    parts.frustum(m, f, (0.0, 6.5, 0.3), (0.0, 9.2, 0.0), (3.9, 2.4), (2.6, 1.7))
+    parts.bipyramid(m, g, (0.0, 5.0, 2.55), (0.0, 0.0, 1.0), 1.5, 0.0, 1.3, sides=4,
                     across=Y)
     for k, y in enumerate((7.8, 5.6, 3.4)):
         parts.bipyramid(m, f, (0.0, y, -2.3), (0.0, 0.55, -1.0), 3.2 - 0.6 * k, 0.0, 0.7,
@@ -94,9 +94,9 @@ BONES = [
     Bone("Hips", "Root", (0.0, 7.0, 0.0), hips),
     Bone("Torso", "Hips", (0.0, 1.0, 0.0), torso),
     Bone("Head", "Torso", (0.0, 9.0, 0.0), head),
-    Bone("LeftUpperArm", "Torso", (5.2, 7.6, 0.0), upper_arm(1.0)),
+    Bone("LeftUpperArm", "Torso", (4.6, 7.6, 0.0), upper_arm(1.0)),
     Bone("LeftForearm", "LeftUpperArm", (0.0, -5.0, 0.0), forearm),
-    Bone("RightUpperArm", "Torso", (-5.2, 7.6, 0.0), upper_arm(-1.0)),
+    Bone("RightUpperArm", "Torso", (-4.6, 7.6, 0.0), upper_arm(-1.0)),
     Bone("RightForearm", "RightUpperArm", (0.0, -5.0, 0.0), forearm),
     Bone("LeftThigh", "Hips", (2.4, -1.0, 0.0), thigh),
     Bone("LeftShin", "LeftThigh", (0.0, -5.0, 0.0), shin),
