@@ -57,3 +57,32 @@ TEST(NUEnemyPieces, ThePushTowardThePlayerIsLevelAndOfTheFactorsLength) {
     EXPECT_EQ(v.x, 0.0f);
     EXPECT_EQ(v.z, 0.0f);
 }
+
+// The three kinds at once in a level with blocks, for long enough that each
+// does its worst: the creepers reach the player and leave the world, the
+// Anubis fires, the Colossus attacks, and every body stays a number.
+TEST(NUEnemyPieces, ASkirmishRunsItsCourse) {
+    EnemyLevel level(QXVec4(cellCentre(10), 15.0f, cellCentre(10), 1.0f));
+    level.player.health = 1000; // it must live through the skirmish to be hunted all along
+    for (int i = 4; i <= 16; i += 3)
+        level.block(i, 6, 0, i % 2);
+    NUAnubis* anubis = level.enemy<NUAnubis>(cellCentre(3), 15.0f, cellCentre(10));
+    NUColossus* boss = level.enemy<NUColossus>(cellCentre(3), 45.0f, cellCentre(16));
+    const int32_t creepers[] = {level.enemy<NUCreeper>(cellCentre(17), 15.0f, cellCentre(10))->id,
+                                level.enemy<NUCreeper>(cellCentre(14), 15.0f, cellCentre(15))->id};
+    clearRequestedSounds();
+    level.passes(1500);
+    for (int32_t id : creepers)
+        EXPECT_FALSE(level.has(id));
+    EXPECT_GE(soundCount(NUCreeper::blastSound), 2);
+    EXPECT_GE(soundCount(NUAnubis::shotSound), 1);
+    EXPECT_GE(soundCount(NUColossus::attackStartSound) + soundCount(NUColossus::swingSound) +
+                  soundCount(NUColossus::meleeSound),
+              1);
+    EXPECT_LT(level.player.health, 1000);
+    for (const auto& entry : level.world.objects) {
+        const QXVec4& p = entry.second->position;
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << entry.first;
+    }
+    EXPECT_TRUE(level.has(anubis->id) && level.has(boss->id));
+}
