@@ -3,6 +3,7 @@
 // scenes, which the game never uses.
 #include "game/tools/replay/RYReplayRunner.h"
 
+#include <GL/glew.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -193,6 +194,15 @@ int RYReplayRunner::run(const RYReplay& replay) {
         Clock::time_point start = Clock::now();
         if (options.render) scene->render();
         times.renderMs.push_back(options.render ? millisecondsSince(start) : 0.0);
+        // The game never asks GL for errors; a soak does, once a frame, so a
+        // bad call shows near the frame that made it. The loop ends because
+        // each call clears one recorded error.
+        for (GLenum error = options.checkGL ? glGetError() : GL_NO_ERROR; error != GL_NO_ERROR;
+             error = glGetError()) {
+            std::printf("replay: frame %d: GL error 0x%04x\n", frame, error);
+            std::fflush(stdout);
+            ++failures;
+        }
         times.draws.push_back(QXVertexBuffer::drawCount - drawsBefore);
 
         while (nextInput < replay.inputs.size() && replay.inputs[nextInput].frame <= frame)

@@ -16,11 +16,12 @@
 struct RYLevelScene;
 
 struct RYReplayOptions {
-    bool render = true;                // false: --no-render, no drawing at all (and no screenshots)
-    bool printState = false;           // one state line per frame
-    bool quiet = false;                // no hash lines
-    std::string levelList;             // overrides the scene's level list when not empty
-    std::string writeHashes;           // writes the replay back with the hashes this run saw
+    bool render = true;      // false: --no-render, no drawing at all (and no screenshots)
+    bool printState = false; // one state line per frame
+    bool quiet = false;      // no hash lines
+    bool checkGL = false;    // --check-gl: glGetError after every frame, each error a failure
+    std::string levelList;   // overrides the scene's level list when not empty
+    std::string writeHashes; // writes the replay back with the hashes this run saw
     std::vector<int32_t> memoryFrames; // resident memory is printed after these frames
     long long seedOverride = -1;       // replaces the replay's seed when 0 or more
     int32_t framesOverride = -1;       // replaces the replay's frame count when 0 or more

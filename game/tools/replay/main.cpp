@@ -17,10 +17,11 @@
 namespace {
 
 void usage() {
-    std::cout << "usage: cellbreaker-replay [--no-render] [--state] [--quiet] [--seed N]\n"
-                 "                          [--frames N] [--level-list FILE] [--memory-at N,N...]\n"
-                 "                          [--write-hashes FILE] REPLAY"
-              << std::endl;
+    std::cout
+        << "usage: cellbreaker-replay [--no-render] [--state] [--quiet] [--check-gl] [--seed N]\n"
+           "                          [--frames N] [--level-list FILE] [--memory-at N,N...]\n"
+           "                          [--write-hashes FILE] REPLAY"
+        << std::endl;
 }
 
 bool wholeNumber(const char* text, long long low, long long high, long long& value) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
             options.printState = true;
         else if (arg == "--quiet")
             options.quiet = true;
+        else if (arg == "--check-gl")
+            options.checkGL = true;
         else if (arg == "--seed" && hasValue && wholeNumber(argv[i + 1], 0, UINT32_MAX, value)) {
             options.seedOverride = value;
             ++i;

@@ -1,0 +1,15 @@
+# Reliability: the game through its replay runner on missing and damaged
+# data (one test per kind of damage, each looping over every file of the run
+# directory), a short seeded soak, and determinism of the state hashes.
+set(reliability_dir ${CMAKE_SOURCE_DIR}/tests/reliability)
+# The game opens its window and GL context in every run; see the platform notes.
+set(reliability_env "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+
+foreach(kind missing truncated shuffled)
+  add_test(NAME reliability_data_${kind}
+    COMMAND ${CELLBREAKER_PYTHON} ${reliability_dir}/damaged_data.py
+            $<TARGET_FILE:cellbreaker-replay> ${CELLBREAKER_RUN_DIR} ${kind} --jobs 2
+    WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+  set_tests_properties(reliability_data_${kind} PROPERTIES ENVIRONMENT "${reliability_env}"
+    TIMEOUT 600)
+endforeach()
