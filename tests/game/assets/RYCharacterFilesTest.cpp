@@ -332,15 +332,16 @@ TEST(CharacterFiles, RequestsStartWaitOrAreDroppedAsTheCharactersNeed) {
         Outcome outcome;
     } rows[] = {
         // The player, alive: walking, jumping, firing and pain start at once
-        // or on the next update; a jump from standing keeps its own take-off
-        // (the leave-ground request of the same pass is dropped); landing is
-        // ignored while the jump starts, when the floor-layer test still fires.
+        // or on the next update. Standing sets drop the leave-ground request
+        // that a jump's own pass and the bounces of a landing make; landing
+        // is ignored while the jump starts, when the floor-layer test fires.
         {Player, "Stand", "StandToWalk", NextUpdate},
         {Player, "Stand", "Jump", NextUpdate},
         {Player, "Stand", "Attack1", NextUpdate},
         {Player, "Stand", "Pain", NextUpdate},
         {Player, "Stand", "Death", AtOnce},
         {Player, "Stand", "StandToFlight", Dropped},
+        {Player, "Land", "StandToFlight", Dropped},
         {Player, "Walk", "WalkToStand", AtOnce},
         {Player, "Walk", "Jump", AtOnce},
         {Player, "Walk", "AttackRun1", AtOnce},

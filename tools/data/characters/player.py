@@ -237,10 +237,10 @@ def poses():
     return p
 
 
-# Priorities (see the module text): loops 0; landing and recoveries 2; leaving
-# the ground from a standing set 3 (dropped while "Stand" plays, so a jump
-# keeps its own take-off); actions 4; "Stand" and "WalkToStand" 5; the dead
-# poses 6, which drop every action but accept 5; dying 7; landing dead 8.
+# Priorities (see the module text): loops and leaving the ground from a
+# standing set 0; landing and recoveries 2; actions 4; "Stand" and
+# "WalkToStand" 5; the dead poses 6, which drop every action but accept 5;
+# dying 7; landing dead 8.
 SETS = [
     StanceSet("Stand", 5, "Recursive", [("Stand", 10)]),
     StanceSet("Attack1", 4, "None", [("Stand", 4), ("Aim", 4)], "Attack2"),
@@ -276,7 +276,9 @@ SETS = [
     StanceSet("CrankDat", 4, "None", [("Stand", 8), ("Crank", 9), ("CrankOther", 9),
                                       ("Crank", 9), ("CrankOther", 9), ("ArmsOut", 14),
                                       ("Stand", 10)], "Stand"),
-    StanceSet("StandToFlight", 3, "None", [("Stand", 7), ("AirA", 7)], "Flight"),
+    # Dropped by every standing set: a landing body bounces on the floor for a
+    # few passes, and each bounce asks for it (see the priorities above).
+    StanceSet("StandToFlight", 0, "None", [("Stand", 7), ("AirA", 7)], "Flight"),
 ]
 
 
