@@ -115,7 +115,9 @@ TEST(NUAnubis, AHitBetweenAttackAndShotCancelsTheShot) {
         EXPECT_EQ(duel.missile(), nullptr);
         EXPECT_EQ(soundCount(NUAnubis::shotSound), 0);
         EXPECT_EQ(duel.level.player.health, 4);
-        if (!c.dies) EXPECT_EQ(duel.anubis->shotTimer, -1);
+        if (!c.dies) {
+            EXPECT_EQ(duel.anubis->shotTimer, -1);
+        }
     }
 }
 

@@ -80,7 +80,9 @@ TEST(NUColossus, TheDistanceBandPicksTheAttack) {
         const int starts = soundCount(NUColossus::meleeSound) + soundCount(NUColossus::swingSound) +
                            soundCount(NUColossus::attackStartSound);
         EXPECT_EQ(starts, c.startSound < 0 ? 0 : 1);
-        if (c.startSound >= 0) EXPECT_EQ(soundCount(c.startSound), 1);
+        if (c.startSound >= 0) {
+            EXPECT_EQ(soundCount(c.startSound), 1);
+        }
         if (c.state == VOAiState::Engaged) {
             // Still running at the player: pushed along +z.
             EXPECT_GT(fight.boss->physicsObject->velocity.z, 0.1f);
@@ -227,7 +229,9 @@ TEST(NUColossus, SwingAndCrushRemoveBlocksByCellsWithoutAChain) {
         EXPECT_EQ(soundCount(RYContactSound::BlockDestroy), 4);
         EXPECT_EQ(soundCount(RYContactSound::BlockExplode), 0);
         EXPECT_TRUE(level.world.pendingExplosions.empty());
-        if (c.landSound >= 0) EXPECT_EQ(soundCount(c.landSound), 1);
+        if (c.landSound >= 0) {
+            EXPECT_EQ(soundCount(c.landSound), 1);
+        }
         EXPECT_EQ(level.player.health, 3);
         EXPECT_EQ(fight.boss->health, 50); // its own blow does not touch it
     }
