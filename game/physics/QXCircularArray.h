@@ -7,6 +7,7 @@
 #include "engine/math/QXTuple.h"
 
 template <int N, class T> struct QXCircularArray : QXTuple<N, T> {
+    static constexpr int capacity = N;
     int count = 0; // items added since the last clear, overwritten ones included
 
     void add(const T& item) {

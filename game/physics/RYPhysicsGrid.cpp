@@ -79,6 +79,24 @@ void RYPhysicsGrid::bin(const RYPhysicsCellIndex& index, RYPhysicsObject* object
 
 // Only the cells filled since the last clear are touched: a level fills a
 // few hundred of the 8000 cells, and walking all of them would be most of a step.
+void RYPhysicsGrid::forget(const RYPhysicsObject* object) {
+    for (int n : usedCells) {
+        RYPhysicsCell& cell = cells[static_cast<size_t>(n)];
+        const int size = cell.size();
+        const int oldest = cell.count - size; // the ring holds the latest `size` additions
+        RYPhysicsObject* kept[RYPhysicsCell::capacity];
+        int keptCount = 0;
+        for (int a = 0; a < size; ++a) {
+            RYPhysicsObject* item = cell.elements[(oldest + a) % RYPhysicsCell::capacity];
+            if (item != object) kept[keptCount++] = item;
+        }
+        if (keptCount == size) continue;
+        cell.clear();
+        for (int a = 0; a < keptCount; ++a)
+            cell.add(kept[a]);
+    }
+}
+
 void RYPhysicsGrid::clearCells() {
     for (int n : usedCells)
         cells[static_cast<size_t>(n)].clear();

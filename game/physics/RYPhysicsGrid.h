@@ -36,4 +36,7 @@ struct RYPhysicsGrid {
     RYPhysicsCell& cellAt(int i, int j, int k); // each index clamped into the grid first
     void bin(const RYPhysicsCellIndex& index, RYPhysicsObject* object); // index must be valid
     void clearCells(); // empties the cells binned into; allocates nothing
+    // Takes object out of every cell binned into since the last clear, keeping
+    // the order of the others.
+    void forget(const RYPhysicsObject* object);
 };

@@ -65,6 +65,10 @@ RYPhysicsObject* RYPhysicsWorld::registerObject(const QXVec4& position,
 void RYPhysicsWorld::unregisterObject(RYPhysicsObject* object) {
     if (!object) return;
     objects.erase(object->node);
+    // The cells keep this step's binning until the next step, and the frame
+    // draws in between (the player's shadow probe reads the cells): take the
+    // record out of them so nothing reads it after it is freed.
+    grid.forget(object);
     delete object;
 }
 

@@ -171,4 +171,24 @@ TEST(RYPhysicsGridTest, AFullCellHidesItsOldestEntries) {
     EXPECT_EQ(small.collisions.size(), 1);
 }
 
+TEST(RYPhysicsGridTest, AnUnregisteredRecordLeavesTheCellsAtOnce) {
+    // The frame draws between passes and reads the cells (the player's shadow
+    // probe): a record removed after a step must not stay behind in them.
+    RYPhysicsWorld physics;
+    physics.configure(QXVec4(0, 0, 0, 1), QXVec4(0, 0, 0, 1), QXVec4(600, 600, 600, 1));
+    RYPhysicalProperties a = cube(1, 0, 1), b = cube(1, 0, 2), c = cube(1, 0, 3);
+    physics.registerObject(QXVec4(301, 305, 305, 1), &a);
+    RYPhysicsObject* middle = physics.registerObject(QXVec4(302, 305, 305, 1), &b);
+    physics.registerObject(QXVec4(303, 305, 305, 1), &c);
+    physics.step();
+    RYPhysicsCellIndex at = physics.grid.cellIndex(QXVec4(302, 305, 305, 1));
+    ASSERT_EQ(physics.grid.cellAt(at.i, at.j, at.k).size(), 3);
+
+    physics.unregisterObject(middle);
+    const RYPhysicsCell& cell = physics.grid.cellAt(at.i, at.j, at.k);
+    ASSERT_EQ(cell.size(), 2);
+    EXPECT_EQ(cell.elements[0]->properties, &a); // the others keep their order
+    EXPECT_EQ(cell.elements[1]->properties, &c);
+}
+
 } // namespace
