@@ -41,8 +41,10 @@ endif()
 configure_file(${cellbreaker_packaging_dir}/cellbreaker.in ${cellbreaker_packaging_out}/cellbreaker @ONLY)
 install(PROGRAMS ${cellbreaker_packaging_out}/cellbreaker DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The run directory as assembled by the build (see CellbreakerData.cmake).
-install(DIRECTORY ${CELLBREAKER_RUN_DIR}/ DESTINATION ${cellbreaker_data_install_dir})
+# The run directory as assembled by the build (see CellbreakerData.cmake),
+# without the generators' hidden bookkeeping files.
+install(DIRECTORY ${CELLBREAKER_RUN_DIR}/ DESTINATION ${cellbreaker_data_install_dir}
+        PATTERN ".*" EXCLUDE)
 
 # Icons, drawn by the build in the hicolor sizes.
 set(cellbreaker_icon_sizes 16 32 48 64 128 256)
