@@ -15,6 +15,7 @@
 #include "game/level/RYLevelFileReaderListener.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
+#include "game/objects/RYPickup.h"
 #include "game/objects/RYMainCharacter.h"
 
 #include <algorithm> // Required for: std::clamp
@@ -143,9 +144,19 @@ void RYLevelFileReader::createPickup(int x, int y, int z, const std::string& typ
     placement.x = x, placement.y = y, placement.z = z;
     placement.position = worldPoint(x, y, z, 0.0f, 0.0f, 0.0f);
     placement.typeWord = type;
-    // The pickups are not in the game yet: at placement.position,
-    // addObject, then init(physicsWorld, world).
-    notMadeYet(placement.className);
+    assert(world != nullptr && "RYLevelFileReader: the world sets itself before a file is read");
+    if (!takeObjectSlot()) return;
+    RYPickup* pickup = nullptr;
+    if (type == "destroy" || type == "destroyammo")
+        pickup = new NUDestroyAmmoPickup();
+    else if (type == "red" || type == "redammo")
+        pickup = new NURedAmmoPickup();
+    else
+        pickup = new NUGrayAmmoPickup();
+    pickup->position = placement.position;
+    world->addObject(pickup);
+    pickup->init(world->physicsWorld, world);
+    placement.object = pickup;
     placed(placement);
 }
 

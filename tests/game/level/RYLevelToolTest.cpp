@@ -166,12 +166,13 @@ const ScriptCase scriptCases[] = {
                          "position=75,15,75 top=3 line=1"}},
     {"pickups.lvl",
      {"level name=\"\"",
-      "object id=- class=NUGrayAmmoPickup kind=- type=\"blueammo\" cell=1,2,0 position=30,0,60 "
-      "line=1 skipped",
-      "object id=- class=NUDestroyAmmoPickup kind=- type=\"destroy\" cell=0,0,0 "
-      "position=0,0,0 line=2 skipped",
-      "object id=- class=NURedAmmoPickup kind=- type=\"redammo\" cell=3,3,0 position=90,0,90 "
-      "line=3 skipped"}},
+      // Pickups snap to the centre of their cell.
+      "object id=1 class=NUGrayAmmoPickup kind=Pickup type=\"blueammo\" cell=1,2,0 "
+      "position=45,15,75 line=1",
+      "object id=2 class=NUDestroyAmmoPickup kind=Pickup type=\"destroy\" cell=0,0,0 "
+      "position=15,15,15 line=2",
+      "object id=3 class=NURedAmmoPickup kind=Pickup type=\"redammo\" cell=3,3,0 "
+      "position=105,15,105 line=3"}},
     {"player_fixed.lvl",
      {"level name=\"\"", "player cell=1,1,0 position=45,15,45 grey=5 destroy=2 red=3 line=1"}},
     {"player_list.lvl",
@@ -247,7 +248,8 @@ TEST(RYLevelTool, PrintsTheDocumentedReport) {
               "count kind=InertBlock n=552\n"
               "count kind=RedBlock n=2\n"
               "count kind=BlueBlock n=10\n"
-              "count kind=GoalBlock n=1\n");
+              "count kind=GoalBlock n=1\n"
+              "count kind=Pickup n=1\n");
 }
 
 TEST(RYLevelTool, ExitStatusTellsCleanFromWarnedFromUnreadable) {
