@@ -22,7 +22,6 @@
 
 namespace {
 
-using cellbreaker::test::pendingArtFile;
 using cellbreaker::test::requireArtFile;
 
 // The console of the six steps, run once per process in bootstrap order.
@@ -232,9 +231,8 @@ TEST(AssetLibraryGLTest, EachCharacterChoreographyBindsItsOwnSkeleton) {
         distinct.insert(row.skeleton);
         distinct.insert(row.choreography);
         EXPECT_EQ(row.choreography->skeleton, row.skeleton);
-        // ART-PENDING: the character files are still being made.
-        const bool hasSkeleton = pendingArtFile(row.characterFile);
-        const bool hasChoreography = pendingArtFile(row.choreographyFile);
+        const bool hasSkeleton = requireArtFile(row.characterFile);
+        const bool hasChoreography = requireArtFile(row.choreographyFile);
         if (hasSkeleton) {
             EXPECT_GT(row.skeleton->boneCount, 0);
         }

@@ -78,16 +78,12 @@ TEST(SoundMapTest, CreatedEmptyThenFilledOnce) {
     EXPECT_EQ(SoundFiles.at(144), "Data\\Sounds\\Block\\BlockDestroy.wav");
 }
 
-// ART-PENDING: strict once the sounds and music are generated.
 TEST(SoundFilesTest, EveryEffectAndTrackIsInTheRunDirectory) {
     createSoundMap();
-    int missing = 0;
     for (const auto& entry : SoundFiles)
-        missing += cellbreaker::test::pendingArtFile(entry.second) ? 0 : 1;
+        cellbreaker::test::requireArtFile(entry.second);
     for (int32_t i = 0; i < musicTrackCount; ++i)
-        missing += cellbreaker::test::pendingArtFile(musicTrackFile(i)) ? 0 : 1;
-    if (missing > 0)
-        std::cout << "[ ART PENDING ] " << missing << " sound files missing" << std::endl;
+        cellbreaker::test::requireArtFile(musicTrackFile(i));
 }
 
 } // namespace
