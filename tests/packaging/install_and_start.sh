@@ -56,10 +56,10 @@ level=$(head -n 1 "$root/usr/share/cellbreaker/Data/Level List.txt" | tr '\\' '/
     exit 1
 }
 
-# start <output file> <directory> <command...>: runs the game until its start-up
-# is over and a few frames have run, then asks it to quit; returns its status.
-# Standard error goes to <output file>.err, apart from the console lines.
-start() {
+# run_once <output file> <directory> <command...>: runs the game until its
+# start-up is over and a few frames have run, then asks it to quit; returns
+# its status. Standard error goes to <output file>.err.
+run_once() {
     output=$1
     directory=$2
     shift 2
@@ -80,6 +80,20 @@ start() {
     result=$?
     kill $watchdog 2>/dev/null
     return $result
+}
+
+# start: run_once, again when the window could not be opened. Xvfb resets
+# itself when its last client leaves, and a game that connects just then is
+# refused; that says nothing about the installation.
+start() {
+    attempt=1
+    while :; do
+        run_once "$@"
+        result=$?
+        grep -q "FAILED TO INIT SDL" "$1" && [ $attempt -lt 4 ] || return $result
+        attempt=$((attempt + 1))
+        sleep 1
+    done
 }
 
 # expect_clean_start <output file> <exit status>
