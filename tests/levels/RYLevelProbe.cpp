@@ -1,0 +1,106 @@
+// cellbreaker-level-probe: plays a replay through the real game like
+// cellbreaker-replay --no-render and, after the frames it is given, lists
+// every object of the level with its kind, cell and hits left. A level
+// designer's aid for writing solutions (tests/levels/timeline.py uses it to
+// see which blocks a missile made); cells are level-script cells (x, y, z).
+//
+//     cellbreaker-level-probe REPLAY FRAME[,FRAME...]
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/text/QXHostPath.h"
+#include "game/RYGameEngine.h"
+#include "game/level/RYLevelScene.h"
+#include "game/objects/RYGameObject.h"
+#include "game/tools/replay/RYReplay.h"
+
+namespace {
+
+int cellOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate / 30.0f));
+}
+
+void listObjects(int frame, const RYLevelScene& scene) {
+    for (const auto& entry : scene.world.objects) {
+        const RYGameObject& object = *entry.second;
+        // Script order: x, y along the floor (world x, z), z the height (world y).
+        std::printf("frame %d object %d kind %d cell %d %d %d position %.1f %.1f %.1f hits %d\n",
+                    frame, entry.first, static_cast<int>(object.kind), cellOf(object.position.x),
+                    cellOf(object.position.z), cellOf(object.position.y), object.position.x,
+                    object.position.z, object.position.y, object.healthLeft());
+    }
+}
+
+void push(const RYReplayInput& input) {
+    SDL_Event event{};
+    if (input.kind == RYReplayInput::Quit) {
+        event.type = SDL_QUIT;
+    } else {
+        const bool down = input.kind == RYReplayInput::KeyDown;
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.type = event.type;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = static_cast<SDLKey>(input.sym);
+    }
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cout << "usage: cellbreaker-level-probe REPLAY FRAME[,FRAME...]" << std::endl;
+        return 2;
+    }
+    std::set<int> frames;
+    std::stringstream list(argv[2]);
+    std::string item;
+    while (std::getline(list, item, ','))
+        frames.insert(std::atoi(item.c_str()));
+    std::ifstream file(toHostPath(argv[1]));
+    if (!file || frames.empty()) {
+        std::cout << "Could Not Open File: " << argv[1] << std::endl;
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) return 2; // for the key names
+    RYReplay replay;
+    std::vector<std::string> errors;
+    const bool readWell = replay.read(file, argv[1], errors);
+    SDL_Quit();
+    for (const std::string& error : errors)
+        std::cout << error << std::endl;
+    if (!readWell) return 2;
+
+    setenv("SDL_VIDEODRIVER", "x11", 0);
+    RYGameEngine engine;
+    char name[] = "cellbreaker-level-probe";
+    char* engineArgs[] = {name, nullptr};
+    if (!engine.initialize(1, engineArgs)) return 2;
+    RYLevelScene* scene = dynamic_cast<RYLevelScene*>(engine.currentScene);
+    if (scene == nullptr) return 2;
+    scene->load();
+    std::srand(replay.seed); // as the replay runner does, right after load
+
+    size_t nextInput = 0;
+    const int last = *frames.rbegin();
+    for (int frame = 0; frame <= last; ++frame) {
+        while (nextInput < replay.inputs.size() && replay.inputs[nextInput].frame <= frame)
+            push(replay.inputs[nextInput++]);
+        scene->input->pollEvents();
+        if (scene->update() < 0) break;
+        if (frames.count(frame)) listObjects(frame, *scene);
+    }
+    std::fflush(stdout);
+    // The GL and SDL state lives to the end of the process, as in the game.
+    std::_Exit(0);
+}
