@@ -4,6 +4,7 @@
 // The console lines are the game's start-up report, spelled as players and
 // scripts have always seen them.
 #include "game/RYGameEngine.h"
+#include "game/RYDataCheck.h"
 
 #include <iostream>
 
@@ -13,6 +14,9 @@
 #include "game/level/RYLevelScene.h"
 
 bool RYGameEngine::initialize(int argc, char** argv) {
+    // First of all, so that a player who started the game from the wrong
+    // directory reads why, even when the window cannot open.
+    checkDataFiles(std::cout);
     if (!QXGameEngine::initialize(argc, argv)) return false;
     loadGameData();
     RYLevelScene* scene = new RYLevelScene(); // lives until the process ends

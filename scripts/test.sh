@@ -12,4 +12,6 @@ cmake --build "$build"
 jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy
 cd "$build"
-xvfb-run -a -s '-screen 0 1024x768x24' ctest --output-on-failure -j "$jobs" "$@"
+# -noreset: Xvfb would otherwise reset whenever its last client leaves, and a
+# test process connecting during that reset cannot open its window.
+xvfb-run -a -s '-screen 0 1024x768x24 -noreset' ctest --output-on-failure -j "$jobs" "$@"
