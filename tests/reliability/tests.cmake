@@ -13,3 +13,12 @@ foreach(kind missing truncated shuffled)
   set_tests_properties(reliability_data_${kind} PROPERTIES ENVIRONMENT "${reliability_env}"
     TIMEOUT 600)
 endforeach()
+
+# The same replay gives the same state hashes: run to run, against the hashes
+# an optimised build recorded in the replay, and with llvmpipe on 1 and 2 threads.
+add_test(NAME reliability_determinism
+  COMMAND ${CELLBREAKER_PYTHON} ${reliability_dir}/determinism.py
+          $<TARGET_FILE:cellbreaker-replay> ${reliability_dir}/fixtures --jobs 2
+  WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+set_tests_properties(reliability_determinism PROPERTIES ENVIRONMENT "${reliability_env}"
+  TIMEOUT 600)
