@@ -22,3 +22,13 @@ add_test(NAME reliability_determinism
   WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
 set_tests_properties(reliability_determinism PROPERTIES ENVIRONMENT "${reliability_env}"
   TIMEOUT 600)
+
+# A short soak: a few thousand frames of random seeded play over every level,
+# some of them drawn with a GL error check each frame (the full soak is
+# scripts/soak.sh with its defaults; docs/reliability.md).
+add_test(NAME reliability_soak
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/soak.sh --build ${CMAKE_BINARY_DIR} --frames 3000
+          --render-frames 300 --jobs 2
+  WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+set_tests_properties(reliability_soak PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+  TIMEOUT 600)
