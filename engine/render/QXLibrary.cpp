@@ -28,8 +28,35 @@ void fillParameters(QXTextureParameters& parameters, GLenum wrap) {
 
 } // namespace
 
+QXProgram* QXLibrary::defaultRenderProgramFor(unsigned litEntries) {
+    constexpr unsigned allEntries = (1u << QXProgram::spotLightCount) - 1u;
+    litEntries &= allEntries;
+    if (defaultRenderProgram() == nullptr || litEntries == allEntries)
+        return defaultRenderProgram();
+    QXProgram*& variant = defaultRenderVariants[litEntries];
+    if (variant == nullptr) {
+        // The shader compiles a light in where QX_SPOT_LIGHT_<i> is 1.
+        std::string preamble = "#define QX_SPOT_LIGHT_SET";
+        for (int i = 0; i < QXProgram::spotLightCount; ++i)
+            preamble += "\n#define QX_SPOT_LIGHT_" + std::to_string(i) +
+                        ((litEntries >> i) & 1u ? " 1" : " 0");
+        const std::string base = root + "\\GLSL\\" + programBaseNames[DefaultRender];
+        variant = new QXProgram;
+        variant->addVertexShader(base + ".vs");
+        variant->addFragmentShader(base + ".fs", preamble);
+        variant->link();
+        variant->bindNames();
+    }
+    return variant;
+}
+
 void initializeLibrary(std::string root) {
     std::cout << "INITIALIZING" << std::endl;
+    qxLibrary.root = root;
+    // Variants of an earlier call belong to its programs; they stay alive
+    // (nothing here is released) but are built anew from this root.
+    for (QXProgram*& variant : qxLibrary.defaultRenderVariants)
+        variant = nullptr;
     fillParameters(qxLibrary.repeatParameters, GL_REPEAT);
     fillParameters(qxLibrary.clampParameters, GL_CLAMP);
     const float quad[8] = {-1.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};

@@ -31,6 +31,12 @@ struct QXLibrary {
     QXProgram* programs[ProgramCount] = {}; // null before initializeLibrary
     QXOBJData* cubeBackgroundModel = nullptr;
     QXOBJData* objectMarkerModel = nullptr;
+    // The default render program built for a set of lights only (bit i: entry
+    // i of qx_spot_light may be on), made on first request; null entries are
+    // not built yet. A software rasteriser shades every branch of a fragment
+    // shader, so a light compiled in costs its full price even when it is off.
+    QXProgram* defaultRenderVariants[16] = {};
+    std::string root; // the root initializeLibrary was given
 
     QXProgram* horizontalGaussianBlurProgram() const { return programs[HorizontalGaussianBlur]; }
     QXProgram* verticalGaussianBlurProgram() const { return programs[VerticalGaussianBlur]; }
@@ -38,6 +44,12 @@ struct QXLibrary {
     QXProgram* spotLightShadowMappingProgram() const { return programs[SpotLightShadowMapping]; }
     QXProgram* defaultRenderProgram() const { return programs[DefaultRender]; }
     QXProgram* screenRenderProgram() const { return programs[ScreenRender]; }
+    // The default render program with only the lights of litEntries (bit i
+    // for entry i; bits above the four entries are ignored) compiled in. Each
+    // still obeys is_on, so it draws what the full program draws whenever the
+    // lights outside litEntries are off. The full set is the full program;
+    // null before initializeLibrary.
+    QXProgram* defaultRenderProgramFor(unsigned litEntries);
 };
 
 extern QXLibrary qxLibrary;

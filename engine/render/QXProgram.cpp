@@ -17,9 +17,9 @@ void QXProgram::addVertexShader(const std::string& path) {
     shaders.push_back(shader);
 }
 
-void QXProgram::addFragmentShader(const std::string& path) {
+void QXProgram::addFragmentShader(const std::string& path, const std::string& preamble) {
     QXShader* shader = new QXShader(GL_FRAGMENT_SHADER);
-    shader->compile(path);
+    shader->compile(path, preamble);
     shaders.push_back(shader);
 }
 

@@ -10,15 +10,20 @@
 
 QXShader::QXShader(GLenum type) : type(type) {}
 
-void QXShader::compile(const std::string& path) {
+void QXShader::compile(const std::string& path, const std::string& preamble) {
     load(path);
     id = glCreateShader(type);
     std::vector<std::string> withLineEnds;
-    withLineEnds.reserve(lines.size());
+    withLineEnds.reserve(lines.size() + 1);
     std::vector<const GLchar*> strings;
-    strings.reserve(lines.size());
-    for (const std::string& line : lines)
+    strings.reserve(lines.size() + 1);
+    const bool versionFirst = !lines.empty() && lines.front().rfind("#version", 0) == 0;
+    if (!preamble.empty() && !versionFirst) withLineEnds.push_back(preamble + "\n");
+    for (const std::string& line : lines) {
         withLineEnds.push_back(line + "\n");
+        if (!preamble.empty() && versionFirst && withLineEnds.size() == 1)
+            withLineEnds.push_back(preamble + "\n");
+    }
     for (const std::string& line : withLineEnds)
         strings.push_back(line.c_str());
     glShaderSource(id, static_cast<GLsizei>(strings.size()), strings.data(), nullptr);

@@ -17,7 +17,9 @@ struct QXShader : QXSource {
 
     // Loads the file's lines (includes expanded), creates the GL shader and
     // compiles it; every line reaches the compiler as a line of its own.
-    void compile(const std::string& path);
+    // preamble (whole lines, such as "#define" lines) goes in right after a
+    // leading "#version" line, which must stay first, or else at the top.
+    void compile(const std::string& path, const std::string& preamble = std::string());
     void printInfoLog() const; // the compiler's log between frames, on standard output
     void printInfo() const;    // type, delete and compile status
 };

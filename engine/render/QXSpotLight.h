@@ -34,6 +34,8 @@ struct QXSpotLight {
     void setView(float positionX, float positionY, float positionZ, float targetX, float targetY,
                  float targetZ, float upX, float upY, float upZ);
     void setPerspective(float fovy, float near, float far); // radians, shadow map aspect
+    // True when bind sends this light on (is_on 1) to entry index.
+    bool sendsLight() const { return shadowRender != nullptr && isOn && index >= 0 && index < 4; }
     // Uploads the light to program's entry index, seen from the camera of cameraTransformations.
     void bind(QXProgram& program, const QXTransformations& cameraTransformations);
     // When the light is on and has a shadow pass: runs the pass (begin, draw,

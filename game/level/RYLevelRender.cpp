@@ -21,8 +21,15 @@ void RYLevelRender::begin() {
 }
 
 void RYLevelRender::draw() {
-    QXProgram* program = qxLibrary.defaultRenderProgram();
-    if (scene == nullptr || program == nullptr) return;
+    if (scene == nullptr) return;
+    // Only the lights that are on are compiled into the program drawn with:
+    // the game keeps one of the four on, and each compiled-in light costs
+    // every fragment its shading even when it is off.
+    unsigned litEntries = 0;
+    for (const QXSpotLight& light : scene->spotLights)
+        if (light.sendsLight()) litEntries |= 1u << light.index;
+    QXProgram* program = qxLibrary.defaultRenderProgramFor(litEntries);
+    if (program == nullptr) return;
     prepare(*program, *scene);
     drawLevelContent(scene->world, transformations, *program);
 }

@@ -31,10 +31,17 @@ struct RYFloorBatch {
               const QXProgram& program);
 };
 
+// Which pass draws the content. Blocks outside the pass's view volume are
+// skipped in both; the shadow pass draws each block as a plain box (12
+// triangles) a little inside its cell, so no panel or emblem of the block
+// itself falls behind the box and shadows it, and only the outline counts.
+enum class RYContentPass { Lit, Shadow };
+
 // Draws the level content of world into transformations with program (already
 // current, matrix locations bound), in the order objects, help symbols, floor,
 // particles. Shared by the on-screen and the shadow passes.
-void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program);
+void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program,
+                      RYContentPass pass = RYContentPass::Lit);
 
 struct RYLevelRender : QXOnScreenDefaultRender {
     RYLevelScene* scene = nullptr; // not owned

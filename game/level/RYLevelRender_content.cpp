@@ -2,8 +2,12 @@
 // batched floor. Every model goes by the drawing protocol (push, translate,
 // rotate, upload, draw, pop); the floor batch holds its tiles already placed
 // in world units, so it is drawn once with the untranslated top matrix.
+// Blocks are culled against the pass's view volume; their render has no side
+// effects, unlike other objects' (animations, first-draw uploads), which are
+// always drawn.
 #include "game/level/RYLevelRender.h"
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -12,6 +16,7 @@
 #include "engine/model/QXOBJData.h"
 #include "game/assets/RYAssets.h"
 #include "game/level/RYWorld.h"
+#include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYParticlePool.h"
 
@@ -23,6 +28,45 @@ constexpr float cellSize = 30.0f;
 constexpr float spinStep = 0.01f; // radians per drawing of the content
 
 RYFloorBatch floorBatch;
+QXOBJData* shadowBox = nullptr; // built on the first shadow pass; lives until exit
+
+// Half the side of the shadow box: inside the deepest surface of every block
+// model (the black block's hole, 12.5), so a block never shadows itself.
+constexpr float shadowBoxHalf = 12.0f;
+// A block's bounding sphere: its cell's half diagonal, with a margin.
+constexpr float blockRadius = 27.0f;
+
+// The view volume of a pass: six planes (a, b, c, d) of viewProjection * top
+// with unit normals pointing inside. A sphere wholly outside one is not seen.
+struct ViewVolume {
+    float planes[6][4] = {};
+
+    explicit ViewVolume(const QXMat4& m) {
+        for (int p = 0; p < 6; ++p) {
+            const int row = p / 2;
+            const float sign = p % 2 == 0 ? 1.0f : -1.0f;
+            for (int c = 0; c < 4; ++c)
+                planes[p][c] = m.elements[4 * c + 3] + sign * m.elements[4 * c + row];
+            const float length =
+                std::sqrt(planes[p][0] * planes[p][0] + planes[p][1] * planes[p][1] +
+                          planes[p][2] * planes[p][2]);
+            // A degenerate plane (a broken camera) must not hide anything.
+            for (int c = 0; c < 4; ++c)
+                planes[p][c] =
+                    length > 0.0f && std::isfinite(length) ? planes[p][c] / length : 0.0f;
+        }
+    }
+
+    // False only when the sphere is certainly outside; NaN positions are drawn.
+    bool mayShow(const QXVec4& centre, float radius) const {
+        for (const auto& plane : planes) {
+            const float distance =
+                plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3];
+            if (distance < -radius) return false;
+        }
+        return true;
+    }
+};
 
 // The particle pool draws itself once its particles exist; until then the
 // level has none to show.
@@ -87,6 +131,43 @@ QXOBJData* buildFloor(const QXOBJData& tile, int32_t cellsX, int32_t cellsZ) {
     return floor;
 }
 
+// A closed box of half side half, centred on the origin, one flat normal per face.
+QXOBJData* buildShadowBox(float half) {
+    auto* box = new QXOBJData();
+    QXOBJClientVertexDataSet& set = box->dataSet;
+    set.blocks.emplace_back(QXOBJMaterialProperty());
+    for (int axis = 0; axis < 3; ++axis) {
+        const int a = (axis + 1) % 3;
+        const int b = (axis + 2) % 3;
+        for (float sign : {1.0f, -1.0f}) {
+            const size_t base = set.vertices.size();
+            const float corners[4][2] = {
+                {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+            for (const auto& corner : corners) {
+                QXOBJVertexData vertex;
+                float position[3] = {0.0f, 0.0f, 0.0f};
+                float normal[3] = {0.0f, 0.0f, 0.0f};
+                position[axis] = sign * half;
+                position[a] = corner[0] * half;
+                position[b] = corner[1] * half;
+                normal[axis] = sign;
+                vertex.position = QXVec4(position[0], position[1], position[2], 1.0f);
+                vertex.normal = QXVec4(normal[0], normal[1], normal[2], 1.0f);
+                set.vertices.push_back(vertex);
+            }
+            // (a, b) corners run counter-clockwise seen from +axis; flip for -axis.
+            const int order[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 1, 0, 3, 2}};
+            for (int k : order[sign > 0.0f ? 0 : 1])
+                set.blocks[0].indices.push_back(static_cast<int32_t>(base) + k);
+        }
+    }
+    set.blockCount = 1;
+    set.vertexCount = static_cast<int32_t>(set.vertices.size());
+    set.finishBlocks();
+    box->upload();
+    return box;
+}
+
 } // namespace
 
 void RYFloorBatch::draw(int32_t cellsX, int32_t cellsZ, QXTransformations& transformations,
@@ -104,12 +185,29 @@ void RYFloorBatch::draw(int32_t cellsX, int32_t cellsZ, QXTransformations& trans
     drawModelAt(model, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), nullptr, transformations, program);
 }
 
-void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program) {
+void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program,
+                      RYContentPass pass) {
     transformations.matrixStack.push();
+    const ViewVolume volume(
+        QXMat4(transformations.matrixStack.top(), transformations.viewProjectionMatrix));
+    if (pass == RYContentPass::Shadow && shadowBox == nullptr)
+        shadowBox = buildShadowBox(shadowBoxHalf);
 
     helpSymbolSpinAngle += spinStep;
-    for (const auto& entry : world.objects)
-        if (entry.second) entry.second->render(transformations, program);
+    for (const auto& entry : world.objects) {
+        RYGameObject* object = entry.second;
+        if (object == nullptr) continue;
+        auto* block = dynamic_cast<RYBlock*>(object);
+        if (block == nullptr) {
+            object->render(transformations, program);
+            continue;
+        }
+        if (!volume.mayShow(block->position, blockRadius)) continue;
+        if (pass == RYContentPass::Shadow)
+            drawModelAt(shadowBox, block->position, &block->orientation, transformations, program);
+        else
+            block->render(transformations, program);
+    }
 
     const QXQuat spin(helpSymbolSpinAngle, 0.0f, 1.0f, 0.0f);
     for (const RYHelpTrigger& trigger : world.helpTriggers)

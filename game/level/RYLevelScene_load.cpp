@@ -19,7 +19,7 @@ constexpr int effectsStartSteps = 9;
 const QXVec4 playerStart(300.0f, 40.0f, 300.0f, 1.0f);
 
 // Spot lights: colours, where each stands around the arena, and its lens.
-constexpr int shadowMapSize = 512;
+constexpr int shadowMapSize = 256;
 constexpr float shadowBlurSigma = 1.0f;
 constexpr float spotFieldOfView = 2.8274333f; // 0.9 pi: nearly a half space
 constexpr float spotNear = 1.0f;

@@ -10,5 +10,5 @@
 void RYLevelShadow::draw() {
     QXProgram* program = qxLibrary.spotLightShadowMappingProgram();
     if (scene == nullptr || program == nullptr || transformations == nullptr) return;
-    drawLevelContent(scene->world, *transformations, *program);
+    drawLevelContent(scene->world, *transformations, *program, RYContentPass::Shadow);
 }

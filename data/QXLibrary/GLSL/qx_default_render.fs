@@ -3,6 +3,8 @@
 // plus every spot light whose is_on is 1 (Blinn-Phong diffuse and specular),
 // each shadowed through its blurred variance shadow map. Materials carry no
 // textures here, so none is sampled. Alpha is the material's (its "d").
+// The engine may build it for fewer lights with QX_SPOT_LIGHT_SET and
+// QX_SPOT_LIGHT_0..3 defined (1: that entry is compiled in); unset, all are.
 
 struct QXSpotLight {
     vec4 diffuse_color;
@@ -18,6 +20,13 @@ uniform vec4 qx_light_ambient_color;
 uniform vec4 qx_ambient_color;
 uniform vec4 qx_diffuse_color;
 uniform vec4 qx_specular_color;
+
+#ifndef QX_SPOT_LIGHT_SET
+#define QX_SPOT_LIGHT_0 1
+#define QX_SPOT_LIGHT_1 1
+#define QX_SPOT_LIGHT_2 1
+#define QX_SPOT_LIGHT_3 1
+#endif
 
 varying vec3 eyePosition;
 varying vec3 eyeNormal;
@@ -70,21 +79,29 @@ void main() {
     vec3 normal = normalLength > 0.0 ? eyeNormal / normalLength : vec3(0.0, 0.0, 1.0);
     vec3 color = qx_ambient_color.rgb * qx_light_ambient_color.rgb;
     // Sampler members are indexed with constants only, as GLSL 1.20 requires.
+#if QX_SPOT_LIGHT_0
     if (qx_spot_light[0].is_on == 1)
         color += spotLight(normal, qx_spot_light[0].diffuse_color, qx_spot_light[0].specular_color,
                            qx_spot_light[0].change_of_view_projection_matrix,
                            qx_spot_light[0].eye_space_light_position, qx_spot_light[0].shadow_map);
+#endif
+#if QX_SPOT_LIGHT_1
     if (qx_spot_light[1].is_on == 1)
         color += spotLight(normal, qx_spot_light[1].diffuse_color, qx_spot_light[1].specular_color,
                            qx_spot_light[1].change_of_view_projection_matrix,
                            qx_spot_light[1].eye_space_light_position, qx_spot_light[1].shadow_map);
+#endif
+#if QX_SPOT_LIGHT_2
     if (qx_spot_light[2].is_on == 1)
         color += spotLight(normal, qx_spot_light[2].diffuse_color, qx_spot_light[2].specular_color,
                            qx_spot_light[2].change_of_view_projection_matrix,
                            qx_spot_light[2].eye_space_light_position, qx_spot_light[2].shadow_map);
+#endif
+#if QX_SPOT_LIGHT_3
     if (qx_spot_light[3].is_on == 1)
         color += spotLight(normal, qx_spot_light[3].diffuse_color, qx_spot_light[3].specular_color,
                            qx_spot_light[3].change_of_view_projection_matrix,
                            qx_spot_light[3].eye_space_light_position, qx_spot_light[3].shadow_map);
+#endif
     gl_FragColor = vec4(color, qx_ambient_color.a);
 }

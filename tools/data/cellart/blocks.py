@@ -41,7 +41,9 @@ def _emblem_x(mesh, mat, f):
 
 
 def _emblem_o(mesh, mat, f):
-    outer, inner = shapes.arc(0.0, 0.0, 8.2, 4.6, 0.0, 2.0 * math.pi, 32)
+    # An octagonal ring: eight facets read as an O at block size and keep the
+    # blue block near the others' triangle count (a level has hundreds).
+    outer, inner = shapes.arc(0.0, 0.0, 8.2, 4.6, math.pi / 8.0, math.pi / 8.0 + 2.0 * math.pi, 8)
     shapes.raise_band(mesh, mat, f, outer[:-1], inner[:-1], PANEL_H, EMBLEM_TOP, EMBLEM_INSET,
                       closed=True)
 
@@ -77,10 +79,12 @@ def _emblem_checker(mesh, light, dark, f):
 
 
 def _plain_studs(mesh, mat, f):
+    # Studs as raised flat squares without walls: at 0.7 units the walls were a
+    # pixel or two on screen, and the grey block is the one levels use most.
     for a in (-6.5, 6.5):
         for b in (-6.5, 6.5):
             pts = [(a + x, b + y) for x, y in shapes.square(1.7)]
-            shapes.raise_polygon(mesh, mat, f, pts, PANEL_H, PANEL_H + 0.7, 0.55)
+            mesh.poly(mat, [f.at(u, v, PANEL_H + 0.3) for u, v in pts], f.w)
 
 
 # Colour families (Kd); Ka equals Kd unless a surface should glow.
