@@ -1,8 +1,8 @@
 // The engine library started from the real run directory: the console shows
 // the start-up reports in the order given, every one of the twelve shader
 // files compiles and the six programs link, the default program exposes
-// every spot-light member and samples no material texture, and the two
-// environment models load.
+// every spot-light member and samples no material texture, the variants
+// built for fewer lights hold only theirs, and the two environment models load.
 #include "engine/render/QXLibrary.h"
 
 #include <GL/glew.h>
@@ -150,6 +150,39 @@ TEST(QXLibraryGL, SamplingSetsQuadAndModels) {
         ASSERT_EQ(m.model->dataSet.blocks.size(), 1u);
         EXPECT_EQ(m.model->dataSet.blocks[0].drawIndexCount, m.indices);
         EXPECT_EQ(m.model->skippedFaceLines, 0);
+    }
+}
+
+// Each variant links and holds the members of its own lights; it is
+// built once, and the full set (or bits beyond the four entries) is the
+// full program itself.
+TEST(QXLibraryGL, DefaultRenderVariantsHoldOnlyTheirLights) {
+    startLibrary();
+    EXPECT_EQ(qxLibrary.defaultRenderProgramFor(15u), qxLibrary.defaultRenderProgram());
+    EXPECT_EQ(qxLibrary.defaultRenderProgramFor(0xF0Fu), qxLibrary.defaultRenderProgram());
+    for (unsigned entries : {0u, 1u, 2u, 9u, 14u}) {
+        QXProgram* variant = qxLibrary.defaultRenderProgramFor(entries);
+        ASSERT_NE(variant, nullptr);
+        EXPECT_NE(variant, qxLibrary.defaultRenderProgram());
+        EXPECT_EQ(qxLibrary.defaultRenderProgramFor(entries | 0x30u), variant) << "built once";
+        GLint linked = 0;
+        glGetProgramiv(variant->id, GL_LINK_STATUS, &linked);
+        EXPECT_EQ(linked, GL_TRUE) << "entries " << entries;
+        EXPECT_NE(variant->modelViewProjectionMatrixLocation, -1);
+        EXPECT_NE(variant->ambientColorLocation, -1);
+        // GL keeps an array as long as its last used entry, so only the
+        // entries past the last light built in are certainly gone.
+        int last = -1;
+        for (int i = 0; i < QXProgram::spotLightCount; ++i) {
+            const bool built = (entries >> i) & 1u;
+            if (built) last = i;
+            if (built) EXPECT_NE(variant->spotLights[i].isOn, -1) << entries << " entry " << i;
+            if (built) EXPECT_NE(variant->spotLights[i].shadowMap, -1) << entries << " entry " << i;
+        }
+        for (int i = last + 1; i < QXProgram::spotLightCount; ++i) {
+            EXPECT_EQ(variant->spotLights[i].isOn, -1) << entries << " entry " << i;
+            EXPECT_EQ(variant->spotLights[i].shadowMap, -1) << entries << " entry " << i;
+        }
     }
 }
 

@@ -52,9 +52,11 @@ struct ModelShadowRender : QXSpotShadowRender {
 // The game's level pass in miniature.
 struct ModelRender : QXOnScreenDefaultRender {
     QXScene* scene = nullptr;
+    QXProgram* program = nullptr; // the full default program when null
     std::vector<Placed> models;
     void draw() override {
-        QXProgram& program = *qxLibrary.defaultRenderProgram();
+        QXProgram& program =
+            this->program != nullptr ? *this->program : *qxLibrary.defaultRenderProgram();
         prepare(program, *scene);
         for (const Placed& p : models)
             drawModelAt(transformations, *p.model, program, p.x, p.y, p.z);
@@ -171,6 +173,53 @@ TEST(QXRenderGL, ObjectBetweenLightAndFloorShadowsTheFloor) {
     light.renderShadowMap();
     renderFrame(pass);
     EXPECT_GT(readPixel(shadowed.x, shadowed.y).g, 150);
+}
+
+// The programs built for fewer lights draw exactly what the full program
+// draws while only their lights are on, and one built without a light that
+// is on simply leaves that light out.
+TEST(QXRenderGL, ProgramBuiltForTheLightsThatAreOnDrawsLikeTheFullProgram) {
+    ASSERT_FALSE(startLibrary().empty());
+    LitScene scene(0.1f);
+    ModelShadowRender shadow;
+    shadow.models = {{&model("floor.obj"), 0.0f, 0.0f, 0.0f},
+                     {&model("red_cube.obj"), 0.0f, 2.0f, 0.0f}};
+    QXSpotLight& light = scene.spotLights[2];
+    light.setUp(2, &shadow, 1.0f, 256, 256);
+    light.isOn = true;
+    light.diffuseColor = QXVec4(0.9f, 0.9f, 0.9f, 1.0f);
+    light.specularColor = QXVec4(0.5f, 0.5f, 0.5f, 1.0f);
+    light.setView(2.0f, 10.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -1.0f);
+    light.setPerspective(1.5f, 1.0f, 50.0f);
+    ModelRender pass = cameraPass(scene, 0.0f, 7.0f, 10.0f);
+    pass.models = shadow.models;
+    light.renderShadowMap();
+
+    auto frame = [&](QXProgram* program) {
+        pass.program = program;
+        renderFrame(pass);
+        std::vector<unsigned char> pixels(800 * 600 * 3);
+        glFinish();
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const std::vector<unsigned char> full = frame(nullptr);
+    long litSum = 0;
+    for (unsigned char c : full)
+        litSum += c;
+    ASSERT_GT(litSum, 0);
+    for (unsigned entries : {1u << 2, (1u << 2) | 1u, 0xFFu & ~(1u << 1)}) {
+        ASSERT_NE(qxLibrary.defaultRenderProgramFor(entries), qxLibrary.defaultRenderProgram());
+        EXPECT_EQ(frame(qxLibrary.defaultRenderProgramFor(entries)), full) << "entries " << entries;
+    }
+    // Built without entry 2, the light that is on does not reach the floor.
+    const std::vector<unsigned char> unlit = frame(qxLibrary.defaultRenderProgramFor(1u));
+    long unlitSum = 0;
+    for (unsigned char c : unlit)
+        unlitSum += c;
+    EXPECT_LT(unlitSum, litSum / 2);
 }
 
 TEST(QXRenderGL, ScreenImageBlendsOverTheFrameUpright) {

@@ -1,7 +1,8 @@
 // The level content drawn for real: the batched floor looks like the 20 x 20
 // tiles drawn one by one (as the floor was specified) while costing one draw,
-// follows the world's grid size, and the help symbols show only while their
-// trigger is active.
+// follows the world's grid size, the help symbols show only while their
+// trigger is active, blocks out of a pass's view cost no draw, and a block's
+// plain shadow-pass box still shadows the floor beside it.
 #include "game/level/RYLevelRender.h"
 
 #include <GL/glew.h>
@@ -13,10 +14,13 @@
 #include "engine/model/QXOBJData.h"
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
+#include "engine/render/QXSpotShadowRender.h"
 #include "engine/render/QXVertexBuffer.h"
 #include "engine/runtime/QXScene.h"
 #include "game/assets/RYAssets.h"
 #include "game/level/RYWorld.h"
+#include "game/objects/RYBlock.h"
+#include "game/physics/RYPhysicsWorld.h"
 #include "tests/support/TestWindow.h"
 
 namespace {
@@ -28,6 +32,10 @@ bool startOnce() {
         initializeLibrary("QXLibrary");
         loadEnvironmentModels();
         testing::internal::GetCapturedStdout();
+        if (DefaultBlockModel == nullptr) {
+            DefaultBlockModel = new QXOBJData;
+            DefaultBlockModel->read("Data\\Block\\Models\\DefaultBlock.obj");
+        }
         started = DefaultTileModel != nullptr && HelpSymbolModel != nullptr;
     }
     return started;
@@ -128,6 +136,95 @@ TEST_F(LevelFixture, HelpSymbolsTurnAndShowOnlyWhileActive) {
     begin();
     drawLevelContent(world, pass.transformations, program);
     EXPECT_EQ(lit(read()), 0) << "a reached trigger is no longer drawn";
+}
+
+// A light's shadow pass over the level content, as the level's own.
+struct ContentShadow : QXSpotShadowRender {
+    RYWorld* world = nullptr;
+    void draw() override {
+        drawLevelContent(*world, *transformations, *qxLibrary.spotLightShadowMappingProgram(),
+                         RYContentPass::Shadow);
+    }
+};
+
+struct BlockLevel : LevelFixture {
+    RYPhysicsWorld physics;
+
+    void SetUp() override {
+        LevelFixture::SetUp();
+        physics.configure(QXVec4(0, -0.3f, 0, 1), QXVec4(0, 0, 0, 1), QXVec4(600, 600, 600, 1));
+        world.physicsWorld = &physics;
+    }
+    void block(float x, float y, float z) {
+        RYBlock* b = new RYBlock;
+        b->position = QXVec4(x, y, z, 1);
+        world.addObject(b);
+        b->setUp(&physics, 99, &world); // an unknown colour: the grey model
+    }
+    // The window pixel of a world point, read from pixels.
+    int green(const std::vector<unsigned char>& pixels, float x, float y, float z) {
+        const QXVec4 clip = pass.transformations.viewProjectionMatrix.transform(QXVec4(x, y, z, 1));
+        const int px = static_cast<int>((clip.x / clip.w + 1.0f) * 400.0f);
+        const int py = static_cast<int>((clip.y / clip.w + 1.0f) * 300.0f);
+        return pixels[(static_cast<size_t>(py) * 800 + static_cast<size_t>(px)) * 3 + 1];
+    }
+};
+
+TEST_F(BlockLevel, BlocksOutOfViewCostNoDrawAndShadowAsOneBox) {
+    world.gridSize[0] = 0; // no floor
+    block(315, 15, 315);   // in view
+    block(315, 15, -900);  // behind the camera
+    block(5000, 15, 315);  // far to the side
+    QXProgram& program = begin();
+    long long before = QXVertexBuffer::drawCount;
+    drawLevelContent(world, pass.transformations, program);
+    EXPECT_EQ(QXVertexBuffer::drawCount - before,
+              static_cast<long long>(DefaultBlockModel->dataSet.blocks.size()))
+        << "only the block in view, one draw per material";
+    EXPECT_GT(lit(read()), 0);
+
+    QXProgram& shadow = *qxLibrary.spotLightShadowMappingProgram();
+    shadow.use();
+    pass.transformations.bindMatrixLocations(shadow);
+    before = QXVertexBuffer::drawCount;
+    drawLevelContent(world, pass.transformations, shadow, RYContentPass::Shadow);
+    EXPECT_EQ(QXVertexBuffer::drawCount - before, 1) << "one box for the block in view";
+    EXPECT_EQ(pass.transformations.matrixStack.topIndex, 0);
+}
+
+TEST_F(BlockLevel, BlockOnTheFloorShadowsTheFloorBesideItButNotItself) {
+    block(315, 15, 315);
+    ContentShadow shadowPass;
+    shadowPass.world = &world;
+    QXSpotLight& light = scene.spotLights[0];
+    light.setUp(0, &shadowPass, 1.0f, 256, 256);
+    light.isOn = true;
+    light.diffuseColor = QXVec4(1, 1, 1, 1);
+    // From the left and above: the block's shadow falls on the floor to its right.
+    light.setView(200, 120, 315, 315, 0, 315, 0, 1, 0);
+    light.setPerspective(2.8274333f, 1.0f, 1000.0f);
+    scene.lightAmbientColor = QXVec4(0.2f, 0.2f, 0.2f, 1);
+
+    auto frame = [&](bool withBlockShadow) {
+        world.objects.begin()->second->position.x = withBlockShadow ? 315 : 5000;
+        light.renderShadowMap();
+        world.objects.begin()->second->position.x = 315;
+        // The program built for light 0 alone, as the level pass draws with.
+        QXProgram& program = *qxLibrary.defaultRenderProgramFor(1u);
+        pass.begin();
+        pass.prepare(program, scene);
+        drawLevelContent(world, pass.transformations, program);
+        return read();
+    };
+    const std::vector<unsigned char> shadowed = frame(true);
+    const std::vector<unsigned char> open = frame(false);
+    EXPECT_LT(green(shadowed, 345, 0, 315) + 40, green(open, 345, 0, 315))
+        << "the floor right of the block lies in its shadow";
+    EXPECT_NEAR(green(shadowed, 450, 0, 315), green(open, 450, 0, 315), 2)
+        << "farther right the floor is lit either way";
+    // The block's lit top face: its recessed panel lies below the top of the
+    // box, and must not shadow itself.
+    EXPECT_NEAR(green(shadowed, 315, 30 - 1, 315), green(open, 315, 30 - 1, 315), 3);
 }
 
 } // namespace
