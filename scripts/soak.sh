@@ -5,7 +5,7 @@
 # campaign has none), most frames without drawing and some drawn with a GL
 # error check every frame. It fails on a crash, a sanitizer report, a GL
 # error, a run that ends early, or resident memory after the warm-up fifth
-# of a run growing by more than 1 %. Full run and figures: docs/reliability.md.
+# of a run of 1000 frames or more growing by more than 1 %. Full run and figures: docs/reliability.md.
 #
 #   scripts/soak.sh [--build DIR] [--frames N] [--render-frames N] [--seed S] [--jobs N]
 #
@@ -81,8 +81,9 @@ soak_run() {
     before=$(sed -n "s/^memory after frame $warm: \([0-9]*\) kB/\1/p" "$out")
     after=$(sed -n "s/^memory after frame $last: \([0-9]*\) kB/\1/p" "$out")
     growth=$(awk -v a="${before:-0}" -v b="${after:-0}" 'BEGIN { if (a > 0) printf "%.2f", (b - a) * 100 / a; else print "?" }')
-    if [ "$drawn" = 0 ]; then
-        # Drawn runs are too short for a memory trend; the long runs decide.
+    if [ "$drawn" = 0 ] && [ "$n" -ge 1000 ]; then
+        # Short runs (the drawn ones, and every run of the test suite's soak
+        # over many levels) are too short for a memory trend; long runs decide.
         awk -v g="$growth" 'BEGIN { exit !(g == "?" || g > 1.0) }' && problems+=" memory-growth"
     fi
     printf '%-40s %s %7d frames  memory %s -> %s kB (%s %%)  %s\n' "$(basename "$level")" \
@@ -122,7 +123,7 @@ for ((i = 1; i <= index; i++)); do
     if ! grep -q ' ok$' "$scratch/run$i.verdict"; then
         failed=1
         echo "---- output of run $i (last lines)"
-        grep -v -e "^Stance Set" -e "^Bone" -e "^  " "$scratch/run$i.out" | tail -40
+        grep -v -e "^Stance Set" -e "^Bone" -e "^  [^ ]" "$scratch/run$i.out" | tail -60
     fi
 done
 echo "soak: $total frames over $count levels in $(($(date +%s) - start)) s: $([ $failed = 0 ] && echo passed || echo FAILED)"

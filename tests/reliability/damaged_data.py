@@ -51,6 +51,8 @@ def game_files(run_dir):
 def damage(path, kind, rng):
     """Damages the file at path in place. The copy is made of hard links, so
     the file is unlinked first and written anew: the original stays whole."""
+    if not os.path.exists(path):
+        return  # the level list while the campaign has none: already missing
     with open(path, "rb") as f:
         data = f.read()
     os.unlink(path)
@@ -84,12 +86,13 @@ def replay_text(files, kind):
     lines = ["seed 7", "frames %d" % FRAMES,
              "2 down return", "3 up return", "6 down return", "7 up return",
              "9 down up", "10 down space", "12 up space", "13 down z", "14 up z",
-             "16 down x", "17 up x", "18 down c", "19 up c", "24 up up",
-             "25 down escape", "26 up escape"]
+             "16 down x", "17 up x", "18 down c", "19 up c", "24 up up"]
     if kind == "missing" and LEVEL_LIST in files:
         # With no level list there is no level to play: the game says so and
-        # stays in the menus.
+        # stays in the menus (where Escape would rightly end the program).
         lines.append("%d expect menu" % (FRAMES - 1))
+    else:
+        lines += ["25 down escape", "26 up escape"]
     return "\n".join(lines) + "\n"
 
 
@@ -155,6 +158,10 @@ def main():
         print("no game files under", run_dir)
         return 1
     batches = [files[i:i + BATCH] for i in range(0, len(files), BATCH)]
+    if options.kind == "missing" and LEVEL_LIST not in files and not options.only:
+        # Without a list there is nothing to play; that is checked even before
+        # the game ships one.
+        batches.append([LEVEL_LIST])
     scratch = tempfile.mkdtemp(prefix="cellbreaker-damage-")
     failures = []
     counter = [0]
