@@ -2,14 +2,17 @@
 // batched floor. Every model goes by the drawing protocol (push, translate,
 // rotate, upload, draw, pop); the floor batch holds its tiles already placed
 // in world units, so it is drawn once with the untranslated top matrix.
-// Blocks are culled against the pass's view volume; their render has no side
-// effects, unlike other objects' (animations, first-draw uploads), which are
-// always drawn.
+// Blocks are culled against the pass's view volume and drawn nearest first,
+// after the other objects; their render has no side effects, unlike other
+// objects' (animations, first-draw uploads), which are always drawn.
 #include "game/level/RYLevelRender.h"
 
+#include <GL/glew.h>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/math/QXQuat.h"
 #include "engine/math/QXTransformations.h"
@@ -40,8 +43,11 @@ constexpr float blockRadius = 27.0f;
 // with unit normals pointing inside. A sphere wholly outside one is not seen.
 struct ViewVolume {
     float planes[6][4] = {};
+    float depthRow[4] = {}; // clip w: the distance along the view direction
 
     explicit ViewVolume(const QXMat4& m) {
+        for (int c = 0; c < 4; ++c)
+            depthRow[c] = m.elements[4 * c + 3];
         for (int p = 0; p < 6; ++p) {
             const int row = p / 2;
             const float sign = p % 2 == 0 ? 1.0f : -1.0f;
@@ -66,7 +72,15 @@ struct ViewVolume {
         }
         return true;
     }
+
+    float depth(const QXVec4& point) const {
+        return depthRow[0] * point.x + depthRow[1] * point.y + depthRow[2] * point.z + depthRow[3];
+    }
 };
+
+// The blocks of one pass, nearest first: hidden fragments then fail the depth
+// test before they are shaded. Kept between frames so it stops allocating.
+std::vector<std::pair<float, RYBlock*>> visibleBlocks;
 
 // The particle pool draws itself once its particles exist; until then the
 // level has none to show.
@@ -194,28 +208,44 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
         shadowBox = buildShadowBox(shadowBoxHalf);
 
     helpSymbolSpinAngle += spinStep;
+    visibleBlocks.clear();
     for (const auto& entry : world.objects) {
         RYGameObject* object = entry.second;
         if (object == nullptr) continue;
         auto* block = dynamic_cast<RYBlock*>(object);
-        if (block == nullptr) {
+        if (block == nullptr)
             object->render(transformations, program);
-            continue;
-        }
-        if (!volume.mayShow(block->position, blockRadius)) continue;
+        else if (volume.mayShow(block->position, blockRadius))
+            visibleBlocks.emplace_back(volume.depth(block->position), block);
+    }
+    // Id order breaks ties, so the order is the same every frame. NaN depths
+    // (a block gone wild) are kept apart at the end: they would break the sort.
+    const auto finite = std::stable_partition(visibleBlocks.begin(), visibleBlocks.end(),
+                                              [](const auto& e) { return !std::isnan(e.first); });
+    std::stable_sort(visibleBlocks.begin(), finite,
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Blocks and floor tiles are closed or face up, wound counter-clockwise
+    // seen from outside: their far sides are dropped before rasterising. The
+    // other models keep both sides drawn, as they were made for.
+    glEnable(GL_CULL_FACE);
+    for (const auto& entry : visibleBlocks) {
+        RYBlock* block = entry.second;
         if (pass == RYContentPass::Shadow)
             drawModelAt(shadowBox, block->position, &block->orientation, transformations, program);
         else
             block->render(transformations, program);
     }
 
+    glDisable(GL_CULL_FACE);
     const QXQuat spin(helpSymbolSpinAngle, 0.0f, 1.0f, 0.0f);
     for (const RYHelpTrigger& trigger : world.helpTriggers)
         if (trigger.active)
             drawModelAt(HelpSymbolModel, trigger.position, &spin, transformations, program);
 
     // The floor always covers the whole grid, whatever the level's own size.
+    glEnable(GL_CULL_FACE);
     floorBatch.draw(world.gridSize[0], world.gridSize[2], transformations, program);
+    glDisable(GL_CULL_FACE);
 
     if (world.particlePool) drawParticles(*world.particlePool, transformations, program);
 
