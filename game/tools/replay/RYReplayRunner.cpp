@@ -187,6 +187,20 @@ int RYReplayRunner::run(const RYReplay& replay) {
 
     size_t nextInput = 0;
     frameHashes.clear();
+    if (!options.memoryFrames.empty()) {
+        // The per-frame records are allocated and touched before the first
+        // frame, so that the resident memory printed is the game's own and
+        // not these records growing by 32 bytes a frame.
+        const size_t count = static_cast<size_t>(frames);
+        for (std::vector<double>* record : {&times.updateMs, &times.renderMs}) {
+            record->assign(count, 0.0);
+            record->clear();
+        }
+        times.draws.assign(count, 0);
+        times.draws.clear();
+        frameHashes.assign(count, 0);
+        frameHashes.clear();
+    }
     int32_t frame = 0;
     int result = 0;
     for (; frame < frames && result >= 0; ++frame) {
