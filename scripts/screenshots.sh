@@ -10,6 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-show}
 showcase=$root/tests/showcase
 python=/usr/bin/python3
+# No sound card needed: SDL_mixer plays into its dummy driver.
+export SDL_AUDIODRIVER=dummy
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G Ninja \
@@ -32,7 +34,7 @@ fi
 play() {
   replay=$1
   shift
-  (cd "$build/run" && SDL_AUDIODRIVER=dummy run "$python" "$showcase/run_replay.py" \
+  (cd "$build/run" && run "$python" "$showcase/run_replay.py" \
     "$build/cellbreaker-replay" "$showcase/$replay" "$shots" "$@")
 }
 
