@@ -65,8 +65,9 @@ install(DIRECTORY ${cellbreaker_packaging_out}/icons/hicolor DESTINATION ${CMAKE
 # pictures in docs/screenshots/, listed once they have a web address.
 install(FILES ${cellbreaker_packaging_dir}/cellbreaker.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 set(CELLBREAKER_SCREENSHOTS
-  "menu.png|The start menu"
-  "level.png|A level of red and blue blocks with the player, an enemy and the counters")
+  "level-blocks.png|One block of each colour, an elevator and the three ammo pickups around the player"
+  "enemies.png|The whole cast: pet, blob, shooter, elevator, Zealot, Anubis, Colossus and creeper"
+  "menu-main.png|The main menu")
 function(cellbreaker_metainfo output base_url)
   set(CELLBREAKER_METAINFO_SCREENSHOTS "")
   if(base_url)
