@@ -80,19 +80,37 @@ def named(output, rel):
     return any(form in line for line in output.splitlines() for form in forms)
 
 
-def replay_text(files, kind):
+def listed_levels(run_dir):
+    """The level files the run directory's list names, as relative paths."""
+    try:
+        with open(os.path.join(run_dir, LEVEL_LIST), encoding="latin-1") as f:
+            return [l.strip().replace("\\", "/") for l in f if l.strip()]
+    except OSError:
+        return []
+
+
+def replay_text(files, kind, levels):
     # Menu keys, a new game, movement, jumps and fire, a pause: enough to make
-    # the game load a level and read what it reads in play.
-    lines = ["seed 7", "frames %d" % FRAMES,
+    # the game load a level and read what it reads in play. A batch holding
+    # levels then steps through the whole list (F6, every other frame), since
+    # a level is read only when it is reached.
+    frames = FRAMES
+    if any(rel in levels for rel in files):
+        frames += 2 * len(levels) + 2
+    lines = ["seed 7", "frames %d" % frames,
              "2 down return", "3 up return", "6 down return", "7 up return",
              "9 down up", "10 down space", "12 up space", "13 down z", "14 up z",
              "16 down x", "17 up x", "18 down c", "19 up c", "24 up up"]
     if kind == "missing" and LEVEL_LIST in files:
         # With no level list there is no level to play: the game says so and
         # stays in the menus (where Escape would rightly end the program).
-        lines.append("%d expect menu" % (FRAMES - 1))
+        lines.append("%d expect menu" % (frames - 1))
     else:
-        lines += ["25 down escape", "26 up escape"]
+        lines += ["25 down escape", "26 up escape", "27 down escape", "28 up escape"]
+        for step in range(frames - FRAMES):
+            if step % 2 == 0:
+                lines.append("%d down f6" % (FRAMES + step))
+                lines.append("%d up f6" % (FRAMES + step + 1))
     return "\n".join(lines) + "\n"
 
 
@@ -108,7 +126,7 @@ def run_once(runner, run_dir, files, kind, scratch, index):
         damage(os.path.join(work, rel), kind, rng)
     replay = os.path.join(scratch, "replay%d.txt" % index)
     with open(replay, "w") as f:
-        f.write(replay_text(files, kind))
+        f.write(replay_text(files, kind, listed_levels(run_dir)))
     args = [runner, "--quiet"]
     if not any(rel.endswith(DRAWN_SUFFIXES) for rel in files):
         args.append("--no-render")
@@ -153,14 +171,15 @@ def main():
     runner = os.path.abspath(options.runner)
     run_dir = os.path.abspath(options.run_dir)
 
-    files = [f for f in game_files(run_dir) if options.only in f]
+    # The level list has a batch of its own: without it no level is read.
+    files = [f for f in game_files(run_dir) if options.only in f and f != LEVEL_LIST]
     if not files:
         print("no game files under", run_dir)
         return 1
     batches = [files[i:i + BATCH] for i in range(0, len(files), BATCH)]
-    if options.kind == "missing" and LEVEL_LIST not in files and not options.only:
-        # Without a list there is nothing to play; that is checked even before
-        # the game ships one.
+    if options.only in LEVEL_LIST:
+        # Also while the game ships no list: then the run checks that the game
+        # says so and stays in its menus.
         batches.append([LEVEL_LIST])
     scratch = tempfile.mkdtemp(prefix="cellbreaker-damage-")
     failures = []
@@ -172,6 +191,7 @@ def main():
         found = run_once(runner, run_dir, batch, options.kind, scratch, index)
         if not found or len(batch) == 1:
             return found
+        print("batch from %s: %s; again file by file" % (batch[0], found[0].splitlines()[0]))
         # One file at a time, to say which one the game mishandles (or which
         # one was named only because another of the batch was not missing).
         found = []
