@@ -31,17 +31,8 @@ NUAnubis::~NUAnubis() = default;
 void NUAnubis::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
                      int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
                      int32_t upperY) {
-    orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
-    boxMin = QXVec4(-15.0f, -15.0f, -15.0f, 1.0f);
-    boxMax = QXVec4(15.0f, 15.0f, 15.0f, 1.0f);
-    mobility = 1.0f;
-    kind = RYObjectKind::Anubis;
-    collidable = true;
-    gravity = true;
+    setUpBody(15.0f, 15.0f, 15.0f, 1.0f, RYObjectKind::Anubis);
     shotTimer = 0;
-
-    aiState = VOAiState::Unaware;
-    dead = false;
     health = startHealth;
 
     setUpIntelligence(physicsWorld, world, player, reserved, lowerX, lowerY, upperX, upperY);
@@ -72,13 +63,7 @@ void NUAnubis::update() {
         shotTimer = -1;
     }
     if (skeleton) skeleton->update();
-    if (!dead) {
-        perceive();
-        think();
-        act();
-    }
-    keepInArena();
-    RYGameObject::update();
+    finishUpdate();
 }
 
 void NUAnubis::render(QXTransformations& transformations, QXProgram& program) {
@@ -96,16 +81,12 @@ void NUAnubis::onSight() {
 }
 
 void NUAnubis::search() {
-    Pieces::countActive(activeCounter, activeSound);
-    wander();
-    face();
+    searchOnFoot(activeCounter, activeSound);
     animateWalk();
 }
 
 void NUAnubis::pursue() {
-    Pieces::countActive(activeCounter, activeSound);
-    chase();
-    face();
+    pursueOnFoot(activeCounter, activeSound);
     animateWalk();
 }
 

@@ -21,17 +21,8 @@ NUColossus::~NUColossus() = default;
 void NUColossus::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
                        int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
                        int32_t upperY) {
-    orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
-    boxMin = QXVec4(-45.0f, -45.0f, -45.0f, 1.0f);
-    boxMax = QXVec4(45.0f, 45.0f, 45.0f, 1.0f);
-    mobility = 1.0f;
-    kind = RYObjectKind::Colossus;
-    collidable = true;
-    gravity = true;
+    setUpBody(45.0f, 45.0f, 45.0f, 1.0f, RYObjectKind::Colossus);
     attackTimer = 0;
-
-    aiState = VOAiState::Unaware;
-    dead = false;
     health = startHealth;
 
     setUpIntelligence(physicsWorld, world, player, reserved, lowerX, lowerY, upperX, upperY);
@@ -76,13 +67,7 @@ void NUColossus::update() {
         if (laserClock > beamStepPeriod) stepBeam();
     }
     if (skeleton) skeleton->update();
-    if (!dead) {
-        perceive();
-        think();
-        act();
-    }
-    keepInArena();
-    RYGameObject::update();
+    finishUpdate();
 }
 
 void NUColossus::render(QXTransformations& transformations, QXProgram& program) {
@@ -100,9 +85,7 @@ void NUColossus::onSight() {
 }
 
 void NUColossus::search() {
-    Pieces::countActive(activeCounter, activeSound);
-    wander();
-    face();
+    searchOnFoot(activeCounter, activeSound);
     animateWalk();
 }
 
@@ -120,7 +103,7 @@ void NUColossus::pursue() {
     }
     face();
     animateWalk();
-    Pieces::countActive(activeCounter, activeSound);
+    countActive(activeCounter, activeSound);
 }
 
 void NUColossus::hurt(int32_t amount) {

@@ -47,18 +47,9 @@ QXOBJData* NUCreeper::sharedModel() {
 void NUCreeper::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
                       int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
                       int32_t upperY) {
-    orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
-    boxMin = QXVec4(-15.0f, -15.0f, -15.0f, 1.0f);
-    boxMax = QXVec4(15.0f, 15.0f, 15.0f, 1.0f);
-    mobility = 1.0f;
-    kind = RYObjectKind::Creeper;
-    collidable = true;
-    gravity = true;
+    setUpBody(15.0f, 15.0f, 15.0f, 1.0f, RYObjectKind::Creeper);
     fuse = 0;
     painTimer = 0;
-
-    aiState = VOAiState::Unaware;
-    dead = false;
     health = startHealth;
 
     setUpIntelligence(physicsWorld, world, player, reserved, lowerX, lowerY, upperX, upperY);
@@ -104,13 +95,7 @@ void NUCreeper::update() {
         selfExplode();
     }
 
-    if (!dead) {
-        perceive();
-        think();
-        act();
-    }
-    keepInArena();
-    RYGameObject::update();
+    finishUpdate();
 }
 
 void NUCreeper::render(QXTransformations& transformations, QXProgram& program) {
@@ -135,16 +120,14 @@ void NUCreeper::onSight() {
 }
 
 void NUCreeper::search() {
-    NUEnemyPieces::countActive(activeCounter, activeSound);
+    countActive(activeCounter, activeSound);
     if (!stunned) rolling = true;
     wander();
 }
 
 void NUCreeper::pursue() {
     if (!stunned) rolling = true;
-    NUEnemyPieces::countActive(activeCounter, activeSound);
-    chase();
-    face();
+    pursueOnFoot(activeCounter, activeSound);
 }
 
 void NUCreeper::attack() {

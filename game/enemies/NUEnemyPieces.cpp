@@ -19,13 +19,6 @@
 
 namespace NUEnemyPieces {
 
-void countActive(int32_t& activeCounter, int32_t activeSound) {
-    activeCounter += 1;
-    if (activeCounter < activeSoundPeriod) return;
-    playSound(activeSound);
-    activeCounter = 0;
-}
-
 void pushTowardPlayer(VOIntelligence& enemy, float factor) {
     if (!enemy.player) return;
     const float dx = enemy.player->position.x - enemy.position.x;

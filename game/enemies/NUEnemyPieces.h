@@ -1,5 +1,5 @@
 // What the Anubis, the Colossus and the creeper share on top of the AI loop:
-// the recurring active sound, the push toward the player after an attack,
+// the push toward the player after an attack,
 // and for the two skeleton enemies their figure (made from a character's
 // slots, stance requests by handle, drawing), the walk-stance test, pain
 // and death. Counters are passes; a missing figure (no character data, as
@@ -19,12 +19,6 @@ struct RYGameObject;
 struct VOIntelligence;
 
 namespace NUEnemyPieces {
-
-constexpr int32_t activeSoundPeriod = 500; // searches and pursuits between two active sounds
-
-// One search or pursuit: activeCounter += 1, and at 500 the sound plays and
-// the count starts again.
-void countActive(int32_t& activeCounter, int32_t activeSound);
 
 // At the end of an attack: an impulse of factor toward the player on the
 // floor plane. A player straight above or below gives no direction, so

@@ -8,6 +8,7 @@
 #include <cstdlib> // Required for: std::rand
 #include <cstring> // Required for: std::memset
 
+#include "game/level/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsObject.h"
@@ -72,6 +73,48 @@ bool isZero(const QXVec4& v) {
 }
 
 } // namespace
+
+void VOIntelligence::setUpBody(float halfX, float halfY, float halfZ, float bodyMobility,
+                               int32_t bodyKind) {
+    orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
+    boxMin = QXVec4(-halfX, -halfY, -halfZ, 1.0f);
+    boxMax = QXVec4(halfX, halfY, halfZ, 1.0f);
+    mobility = bodyMobility;
+    kind = bodyKind;
+    collidable = true;
+    gravity = true;
+    aiState = VOAiState::Unaware;
+    dead = false;
+}
+
+void VOIntelligence::countActive(int32_t& activeCounter, int32_t activeSound) {
+    activeCounter += 1;
+    if (activeCounter < activeSoundPeriod) return;
+    playSound(activeSound);
+    activeCounter = 0;
+}
+
+void VOIntelligence::searchOnFoot(int32_t& activeCounter, int32_t activeSound) {
+    countActive(activeCounter, activeSound);
+    wander();
+    face();
+}
+
+void VOIntelligence::pursueOnFoot(int32_t& activeCounter, int32_t activeSound) {
+    countActive(activeCounter, activeSound);
+    chase();
+    face();
+}
+
+void VOIntelligence::finishUpdate() {
+    if (!dead) {
+        perceive();
+        think();
+        act();
+    }
+    keepInArena();
+    RYGameObject::update();
+}
 
 void VOIntelligence::setUpIntelligence(RYPhysicsWorld* physicsWorld, RYWorld* world,
                                        RYMainCharacter* player, int32_t reserved, int32_t lowerX,

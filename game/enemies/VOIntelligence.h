@@ -24,6 +24,8 @@ struct VOIntelligence : RYGameObject {
     // Objects within this height of the enemy block its path; a block one
     // layer (30) below is ground, not an obstacle.
     static constexpr float obstacleHeight = 20.0f;
+    static constexpr int32_t activeSoundPeriod =
+        500; // searches and pursuits between two active sounds
 
     // Step codes of pathStep's first move.
     enum StepCode : int32_t { NoStep = 0, MinusZ = 1, PlusZ = 2, MinusX = 3, PlusX = 4 };
@@ -83,8 +85,22 @@ struct VOIntelligence : RYGameObject {
     static QXVec4 dominantAxis(const QXVec4& v); // the larger of v's x and z parts alone
     void centreInCell();                         // a gentle push toward the centre of the own cell
     static QXVec4 cellCentre(const QXVec4& p);   // centre of p's cell on x and z; p.y kept
+    // One search or pursuit: activeCounter += 1, and at 500 the sound plays
+    // and the count starts again.
+    static void countActive(int32_t& activeCounter, int32_t activeSound);
 
 protected:
+    // The body every subclass starts its set-up with: upright, a box of
+    // halfSize about the centre, mobility and kind, colliding and falling,
+    // Unaware and alive.
+    void setUpBody(float halfX, float halfY, float halfZ, float bodyMobility, int32_t bodyKind);
+    // The walk of search and of pursue before the subclass's walk stance:
+    // the active-sound count, the walk (wander or chase), then facing it.
+    void searchOnFoot(int32_t& activeCounter, int32_t activeSound);
+    void pursueOnFoot(int32_t& activeCounter, int32_t activeSound);
+    // The tail of every subclass's update: the loop while alive, then the
+    // arena clamp and the base update.
+    void finishUpdate();
     // The set-up shared by every subclass, after its box, mobility, kind and
     // flags: number, links, the loop's flags cleared, the physics object
     // registered, ranges zeroed and the patrol area stored.

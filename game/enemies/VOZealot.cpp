@@ -56,17 +56,8 @@ VOZealot::~VOZealot() = default;
 void VOZealot::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
                      int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
                      int32_t upperY) {
-    orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
-    boxMin = QXVec4(-12.0f, -14.0f, -12.0f, 1.0f);
-    boxMax = QXVec4(12.0f, 14.0f, 12.0f, 1.0f);
-    mobility = 0.2f;
-    kind = RYObjectKind::Zealot;
-    collidable = true;
-    gravity = true;
+    setUpBody(12.0f, 14.0f, 12.0f, 0.2f, RYObjectKind::Zealot);
     chargeTimer = 0;
-
-    aiState = VOAiState::Unaware;
-    dead = false;
     attackStarted = false;
     health = startHealth;
     prepTimer = -1;
@@ -103,13 +94,7 @@ void VOZealot::update() {
         prepTimer = -1;
     }
     if (skeleton) skeleton->update();
-    if (!dead) {
-        perceive();
-        think();
-        act();
-    }
-    keepInArena();
-    RYGameObject::update();
+    finishUpdate();
 }
 
 void VOZealot::idle() {
@@ -123,25 +108,13 @@ void VOZealot::onSight() {
     face();
 }
 
-void VOZealot::countActiveSound() {
-    activeCounter += 1;
-    if (activeCounter >= activeSoundPeriod) {
-        playSound(activeSound);
-        activeCounter = 0;
-    }
-}
-
 void VOZealot::search() {
-    countActiveSound();
-    wander();
-    face();
+    searchOnFoot(activeCounter, activeSound);
     animateWalk();
 }
 
 void VOZealot::pursue() {
-    countActiveSound();
-    chase();
-    face();
+    pursueOnFoot(activeCounter, activeSound);
     animateWalk();
 }
 

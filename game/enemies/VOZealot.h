@@ -20,7 +20,6 @@ struct VOZealot : VOIntelligence {
     static constexpr int32_t chargePasses = 30; // as a ChargingZealot
     static constexpr int32_t chargePause = 150; // passes without decisions after a charge
     static constexpr int32_t sightPause = 100;  // passes without decisions after the first sighting
-    static constexpr int32_t activeSoundPeriod = 500;
     static constexpr float chargeImpulse = 90.0f; // x mobility 0.2: 18 per pass along one axis
 
     int32_t chargeTimer = 0;                     // passes left as a ChargingZealot
@@ -75,7 +74,4 @@ struct VOZealot : VOIntelligence {
     // nothing without a skeleton.
     void playStanceSet(int32_t handle);
     int32_t currentStanceSet() const; // -1 without a skeleton
-
-private:
-    void countActiveSound();
 };

@@ -1,4 +1,4 @@
-// The pieces the Anubis, the Colossus and the creeper share: the active
+// The pieces the Anubis, the Colossus and the creeper share: the AI loop's active
 // sound every 500 searches or pursuits, and the push toward the player on
 // the floor plane that follows an attack.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ TEST(NUEnemyPieces, TheActiveSoundPlaysOnceEvery500Counts) {
         clearRequestedSounds();
         int32_t counter = 0;
         for (int n = 0; n < counts; ++n)
-            NUEnemyPieces::countActive(counter, NUAnubis::activeSound);
+            VOIntelligence::countActive(counter, NUAnubis::activeSound);
         EXPECT_EQ(soundCount(NUAnubis::activeSound), sounds) << counts;
         EXPECT_EQ(counter, counts % 500);
     }
