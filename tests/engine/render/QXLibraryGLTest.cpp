@@ -175,9 +175,10 @@ TEST(QXLibraryGL, DefaultRenderVariantsHoldOnlyTheirLights) {
         int last = -1;
         for (int i = 0; i < QXProgram::spotLightCount; ++i) {
             const bool built = (entries >> i) & 1u;
-            if (built) last = i;
-            if (built) EXPECT_NE(variant->spotLights[i].isOn, -1) << entries << " entry " << i;
-            if (built) EXPECT_NE(variant->spotLights[i].shadowMap, -1) << entries << " entry " << i;
+            if (!built) continue;
+            last = i;
+            EXPECT_NE(variant->spotLights[i].isOn, -1) << entries << " entry " << i;
+            EXPECT_NE(variant->spotLights[i].shadowMap, -1) << entries << " entry " << i;
         }
         for (int i = last + 1; i < QXProgram::spotLightCount; ++i) {
             EXPECT_EQ(variant->spotLights[i].isOn, -1) << entries << " entry " << i;
