@@ -89,6 +89,9 @@ def main():
     print("determinism: %d levels (%s)" % (len(names), ", ".join(names)))
     for failure in failures:
         print("FAIL", failure)
+    if failures:
+        print("A change meant to alter play needs the recorded hashes written anew:"
+              " see docs/reliability.md, Determinism.")
     return 1 if failures else 0
 
 

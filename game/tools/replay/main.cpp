@@ -81,8 +81,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     // SDL's key names exist once its video part is up; the game's own start-up
-    // later initialises SDL again, which SDL 1.2 allows.
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    // later initialises SDL again, which SDL 1.2 allows. Xvfb now and then
+    // refuses a connection while many test processes arrive at once, so this
+    // tries a few times, as the runner does for the game's window.
+    int refusals = 0;
+    while (SDL_Init(SDL_INIT_VIDEO) < 0 && ++refusals < 5)
+        SDL_Delay(200);
+    if (refusals == 5) {
         std::cout << "FAILED TO INIT SDL" << std::endl;
         return 2;
     }
