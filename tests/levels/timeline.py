@@ -24,6 +24,7 @@ Plan lines ("#" starts a comment):
     camera a|d         swing the camera a quarter turn
     key down|up NAME   a raw SDL key event at the current frame
     expect WHAT ...    a replay check at the current frame
+    watch N [STEP]     print the player and the movers every STEP frames, N times
     show               print the objects that are new, gone or moving (needs the probe)
     finish [LIMIT]     run on until the goal is reached (at most LIMIT frames)
 """
@@ -116,26 +117,29 @@ class Timeline:
         """The player after the update of the frame before the current one."""
         return self.run(self.frame)[-1]
 
-    def objects(self, frame):
-        """The level's objects after frame, from cellbreaker-level-probe."""
+    def objects(self, frame, frames=None):
+        """The level's objects after frame (or after each of frames), from
+        cellbreaker-level-probe: {id: description}, or {frame: {id: ...}}."""
         path = os.path.join(self.build, "timeline-probe-%d.replay" % os.getpid())
         with open(path, "w") as f:
-            f.write(self.text(frame + 1, checks=False))
+            f.write(self.text((max(frames) if frames else frame) + 1, checks=False))
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11",
                    ASAN_OPTIONS="detect_leaks=0")
         for attempt in range(10):
+            asked = ",".join(str(f) for f in frames) if frames else str(frame)
             out = subprocess.run([os.path.join(self.build, "cellbreaker-level-probe"), path,
-                                  str(frame)], cwd=os.path.join(self.build, "run"), env=env,
+                                  asked], cwd=os.path.join(self.build, "run"), env=env,
                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                                  errors="replace").stdout
             found = {}
             for line in out.splitlines():
                 w = line.split()
                 if len(w) > 12 and w[0] == "frame" and w[2] == "object":
-                    found[int(w[3])] = "kind %s cell %s,%s,%s hits %s" % (w[5], w[7], w[8], w[9],
-                                                                         w[15])
+                    found.setdefault(int(w[1]), {})[int(w[3])] = (
+                        "kind %s cell %s,%s,%s at %s,%s,%s hits %s" % (
+                            w[5], w[7], w[8], w[9], w[11], w[12], w[13], w[15]))
             if found:
-                return found
+                return found if frames else found[frame]
         raise SystemExit("the level probe did not run")
 
     def show(self):
@@ -153,6 +157,15 @@ class Timeline:
                 print("    new    %d %s" % (i, now[i]))
             elif kind < 100 or kind == 1000 or now[i] != before[i]:
                 print("    now    %d %s (was %s)" % (i, now[i], before[i]))
+
+    def watch(self, count, step):
+        """Prints the player and the movers every step frames from now on."""
+        frames = [self.frame - 1 + step * k for k in range(count)]
+        seen = self.objects(None, frames)
+        for f in frames:
+            movers = ["%d: %s" % (i, d) for i, d in sorted(seen.get(f, {}).items())
+                      if int(d.split()[1]) < 100 or int(d.split()[1]) == 1000]
+            print("    %d  %s" % (f, "  |  ".join(movers)))
 
     def add(self, frame, text):
         self.events.append((frame, text))
@@ -306,6 +319,8 @@ def main():
         elif verb == "key":
             t.add(t.frame, " ".join(rest))
             t.frame += 1
+        elif verb == "watch":
+            t.watch(int(rest[0]), int(rest[1]) if len(rest) > 1 else 10)
         elif verb == "show":
             t.show()
         elif verb == "expect":
