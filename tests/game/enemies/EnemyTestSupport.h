@@ -1,16 +1,20 @@
 // Shared by the enemy tests: a small level as the scene builds it (physics
 // world of the game: gravity 0.3 down, damping, a 600-unit cube, floor at 0)
 // with the real player character, no figure loaded, added first as object
-// 0; helpers to put blocks, enemies and the player in cells and to count
-// the sounds the game asked for. Cell (i, j) on the floor is world
-// (30i + 15, y, 30j + 15).
+// 0; helpers to put blocks, enemies and the player in cells, to count the
+// sounds the game asked for and to read a test figure of fixtures/. Cell
+// (i, j) on the floor is world (30i + 15, y, 30j + 15).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
+#include "engine/animation/QXQXAChoreographyManagerData.h"
+#include "engine/animation/QXQXSSkeletonData.h"
 #include "game/level/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
@@ -23,6 +27,34 @@ namespace enemy_test {
 inline float cellCentre(int32_t cell) {
     return 30.0f * static_cast<float>(cell) + 15.0f;
 }
+
+// A file of the test figure in fixtures/<figure>, as a data path (backslashes,
+// relative to the run directory) the way the game names its files.
+inline std::string figurePath(const std::string& figure, const std::string& relative) {
+    std::string path = std::filesystem::relative(std::filesystem::path(CELLBREAKER_SOURCE_DIR) /
+                                                     "tests/game/enemies/fixtures" / figure,
+                                                 std::filesystem::current_path())
+                           .generic_string();
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path + "\\" + relative;
+}
+
+// A test figure's data, read without uploading its bone model; the readers'
+// reports are kept out of the test output.
+struct FigureData {
+    QXQXSSkeletonData skeleton;
+    QXQXAChoreographyManagerData choreography;
+
+    FigureData(const std::string& figure, const std::string& skeletonFile,
+               const std::string& choreographyFile) {
+        testing::internal::CaptureStdout();
+        skeleton.parse(figurePath(figure, skeletonFile));
+        choreography.skeleton = &skeleton;
+        choreography.read(figurePath(figure, choreographyFile));
+        testing::internal::GetCapturedStdout();
+    }
+};
 
 struct EnemyLevel {
     RYPhysicsWorld physics;
@@ -57,6 +89,20 @@ struct EnemyLevel {
         }
     }
     void placePlayer(float x, float y, float z) { place(player, x, y, z); }
+
+    // An AI enemy as the level script makes it: at a point, added, set up
+    // with the whole floor as its patrol area.
+    template <typename Enemy> Enemy* enemy(float x, float y, float z) {
+        Enemy* made = new Enemy;
+        made->position = QXVec4(x, y, z, 1.0f);
+        world.addObject(made);
+        testing::internal::CaptureStdout(); // model and figure readers report their reading
+        made->setUp(&physics, &world, &player, 1, 0, 0, 20, 20);
+        testing::internal::GetCapturedStdout();
+        return made;
+    }
+
+    bool has(int32_t id) const { return world.findObject(id) != nullptr; }
 
     void passes(int count) {
         for (int i = 0; i < count; ++i)

@@ -1,7 +1,5 @@
-// Shared by the Anubis, Colossus and creeper tests: a small level as the
-// scene builds it (the game's physics world: gravity 0.3 down, a 600-unit
-// cube, floor at 0) with the real player character added first as object 0,
-// the enemies made as the level script makes them, and the test figure
+// Shared by the Anubis, Colossus and creeper tests: the enemy tests' level
+// (tests/game/enemies/EnemyTestSupport.h) and the test figure
 // (fixtures/NUFigure: every stance set the two skeleton enemies name, all of
 // one priority, so each request waits in the queue where a test can see it).
 // Floor cell (i, j) is world (30i + 15, y, 30j + 15).
@@ -9,10 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 #include "engine/animation/QXQXAChoreographyManagerData.h"
 #include "engine/animation/QXQXSSkeletonData.h"
@@ -22,45 +17,17 @@
 #include "game/enemies/NUAnubis.h"
 #include "game/enemies/NUColossus.h"
 #include "game/enemies/NUCreeper.h"
-#include "game/level/RYSound.h"
-#include "game/level/RYWorld.h"
-#include "game/objects/RYBlock.h"
-#include "game/objects/RYMainCharacter.h"
-#include "game/physics/RYPhysicsObject.h"
-#include "game/physics/RYPhysicsWorld.h"
+#include "tests/game/enemies/EnemyTestSupport.h"
 
 namespace nu_test {
 
-inline float cellCentre(int32_t cell) {
-    return 30.0f * static_cast<float>(cell) + 15.0f;
-}
+using enemy_test::cellCentre;
+using enemy_test::EnemyLevel;
+using enemy_test::soundCount;
 
-inline std::string figurePath(const std::string& relative) {
-    std::string path = std::filesystem::relative(std::filesystem::path(CELLBREAKER_SOURCE_DIR) /
-                                                     "tests/game/enemies/fixtures/NUFigure",
-                                                 std::filesystem::current_path())
-                           .generic_string();
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path + "\\" + relative;
-}
-
-// The test figure, read once per process without uploading its bone model.
-struct FigureData {
-    QXQXSSkeletonData skeleton;
-    QXQXAChoreographyManagerData choreography;
-
-    FigureData() {
-        testing::internal::CaptureStdout();
-        skeleton.parse(figurePath("Figure.ryc"));
-        choreography.skeleton = &skeleton;
-        choreography.read(figurePath("Choreography\\Figure.qxa"));
-        testing::internal::GetCapturedStdout();
-    }
-};
-
-inline FigureData& figureData() {
-    static FigureData data;
+// The test figure, read once per process.
+inline enemy_test::FigureData& figureData() {
+    static enemy_test::FigureData data("NUFigure", "Figure.ryc", "Choreography\\Figure.qxa");
     return data;
 }
 
@@ -72,7 +39,7 @@ struct FigureSlots {
     QXQXAChoreographyManagerData* savedBossChoreography = FinalBossChoreography;
 
     FigureSlots() {
-        FigureData& data = figureData();
+        enemy_test::FigureData& data = figureData();
         FortressEnemySkeleton = FinalBossSkeleton = &data.skeleton;
         FortressEnemyChoreography = FinalBossChoreography = &data.choreography;
     }
@@ -99,71 +66,6 @@ inline void showSet(QXSkeleton* skeleton, int32_t handle) {
     ASSERT_NE(skeleton, nullptr);
     skeleton->currentPlayer = skeleton->playerList->player(handle);
     skeleton->queuedPlayer = nullptr;
-}
-
-struct EnemyLevel {
-    RYPhysicsWorld physics;
-    RYMainCharacter player;
-    RYWorld world;
-
-    explicit EnemyLevel(const QXVec4& playerAt = QXVec4(300.0f, 15.0f, 300.0f, 1.0f)) {
-        physics.configure(QXVec4(0.0f, -0.3f, 0.0f, 1.0f), QXVec4(0.0f, 0.0f, 0.0f, 1.0f),
-                          QXVec4(600.0f, 600.0f, 600.0f, 1.0f));
-        world.setUp(&physics, &player);
-        player.position = playerAt;
-        world.addObject(&player);
-        player.init(&physics, &world);
-        clearRequestedSounds();
-    }
-
-    // An enemy as the level script makes it: at a point, added, set up with
-    // the whole floor as its patrol area.
-    template <typename Enemy> Enemy* enemy(float x, float y, float z) {
-        Enemy* made = new Enemy;
-        made->position = QXVec4(x, y, z, 1.0f);
-        world.addObject(made);
-        testing::internal::CaptureStdout(); // the creeper's model file reports its reading
-        made->setUp(&physics, &world, &player, 1, 0, 0, 20, 20);
-        testing::internal::GetCapturedStdout();
-        return made;
-    }
-
-    // A block of colour (4 grey, 0 red, 1 blue) in floor cell (i, j) of a layer.
-    RYBlock* block(int32_t i, int32_t j, int32_t layer = 0, int32_t colour = 4) {
-        RYBlock* made = new RYBlock;
-        made->position = QXVec4(30.0f * i, 30.0f * layer, 30.0f * j, 1.0f);
-        world.addObject(made);
-        made->setUp(&physics, colour, &world);
-        return made;
-    }
-
-    // Moves an object's body (both positions) and stops it.
-    static void place(RYGameObject& object, float x, float y, float z) {
-        object.position = QXVec4(x, y, z, 1.0f);
-        if (object.physicsObject) {
-            object.physicsObject->position = object.position;
-            object.physicsObject->velocity = QXVec4(0.0f, 0.0f, 0.0f, 1.0f);
-        }
-    }
-
-    void passes(int count) {
-        for (int i = 0; i < count; ++i)
-            world.runPass();
-    }
-
-    bool has(int32_t id) const { return world.findObject(id) != nullptr; }
-
-    int objectsOfKind(int32_t kind) const {
-        int count = 0;
-        for (const auto& entry : world.objects)
-            if (entry.second->kind == kind) ++count;
-        return count;
-    }
-};
-
-inline int soundCount(int32_t number) {
-    const auto& sounds = requestedSounds();
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), number));
 }
 
 } // namespace nu_test

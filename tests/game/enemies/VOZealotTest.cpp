@@ -6,7 +6,6 @@
 // that each request waits in the queue where the test can see it).
 #include "tests/game/enemies/EnemyTestSupport.h"
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -27,35 +26,12 @@ using namespace enemy_test;
 constexpr int32_t sightSound = 119, activeSound = 121, prepSound = 122, chargeSound = 123;
 constexpr int32_t recoverSound = 124, painSound = 128, deathSound = 129;
 
-std::string figurePath(const std::string& relative) {
-    std::string path = std::filesystem::relative(std::filesystem::path(CELLBREAKER_SOURCE_DIR) /
-                                                     "tests/game/enemies/fixtures/Zealot",
-                                                 std::filesystem::current_path())
-                           .generic_string();
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path + "\\" + relative;
-}
-
-// The figure's data, read once per process without uploading its model.
-struct FigureData {
-    QXQXSSkeletonData skeleton;
-    QXQXAChoreographyManagerData choreography;
-    FigureData() {
-        testing::internal::CaptureStdout();
-        skeleton.parse(figurePath("Zealot.ryc"));
-        choreography.skeleton = &skeleton;
-        choreography.read(figurePath("Choreography\\Zealot.qxa"));
-        testing::internal::GetCapturedStdout();
-    }
-};
-
 // Puts the figure into the Zealot's slots for the life of the object.
 struct FigureSlots {
     QXQXSSkeletonData* savedSkeleton = PrismaticEnemySkeleton;
     QXQXAChoreographyManagerData* savedChoreography = PrismaticEnemyChoreography;
     FigureSlots() {
-        static FigureData data;
+        static FigureData data("Zealot", "Zealot.ryc", "Choreography\\Zealot.qxa");
         PrismaticEnemySkeleton = &data.skeleton;
         PrismaticEnemyChoreography = &data.choreography;
     }
