@@ -40,16 +40,20 @@ inline std::string figurePath(const std::string& figure, const std::string& rela
     return path + "\\" + relative;
 }
 
-// A test figure's data, read without uploading its bone model; the readers'
-// reports are kept out of the test output.
+// A test figure's data, its bone model uploaded only when asked (a GL
+// context must then be current); the readers' reports are kept out of the
+// test output.
 struct FigureData {
     QXQXSSkeletonData skeleton;
     QXQXAChoreographyManagerData choreography;
 
     FigureData(const std::string& figure, const std::string& skeletonFile,
-               const std::string& choreographyFile) {
+               const std::string& choreographyFile, bool upload = false) {
         testing::internal::CaptureStdout();
-        skeleton.parse(figurePath(figure, skeletonFile));
+        if (upload)
+            skeleton.read(figurePath(figure, skeletonFile));
+        else
+            skeleton.parse(figurePath(figure, skeletonFile));
         choreography.skeleton = &skeleton;
         choreography.read(figurePath(figure, choreographyFile));
         testing::internal::GetCapturedStdout();

@@ -8,37 +8,15 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
-#include "engine/animation/QXQXAChoreographyManagerData.h"
-#include "engine/animation/QXQXSSkeletonData.h"
-#include "engine/animation/QXSkeleton.h"
 #include "engine/model/QXOBJData.h"
-#include "engine/render/QXLibrary.h"
-#include "engine/render/QXOnScreenDefaultRender.h"
-#include "engine/render/QXProgram.h"
-#include "engine/runtime/QXScene.h"
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
 #include "game/enemies/VOZealot.h"
-#include "game/level/RYWorld.h"
-#include "game/physics/RYPhysicsWorld.h"
-#include "tests/support/TestWindow.h"
+#include "tests/game/enemies/EnemyGLTestSupport.h"
 
 namespace {
 
-using cellbreaker::test::Pixel;
-
-std::string figurePath(const std::string& relative) {
-    std::string path = std::filesystem::relative(std::filesystem::path(CELLBREAKER_SOURCE_DIR) /
-                                                     "tests/game/enemies/fixtures/Zealot",
-                                                 std::filesystem::current_path())
-                           .generic_string();
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path + "\\" + relative;
-}
+using namespace enemy_gl_test;
 
 // The library, the four block models and the Zealot figure, once per process.
 bool startOnce() {
@@ -60,35 +38,18 @@ bool startOnce() {
             *s.slot = new QXOBJData;
             (*s.slot)->read(s.path);
         }
-        static QXQXSSkeletonData skeleton;
-        static QXQXAChoreographyManagerData choreography;
-        skeleton.read(figurePath("Zealot.ryc"));
-        choreography.skeleton = &skeleton;
-        choreography.read(figurePath("Choreography\\Zealot.qxa"));
-        PrismaticEnemySkeleton = &skeleton;
-        PrismaticEnemyChoreography = &choreography;
         testing::internal::GetCapturedStdout();
+        static enemy_test::FigureData figure("Zealot", "Zealot.ryc", "Choreography\\Zealot.qxa",
+                                             true);
+        PrismaticEnemySkeleton = &figure.skeleton;
+        PrismaticEnemyChoreography = &figure.choreography;
         started = true;
     }
     return started;
 }
 
-struct EnemyScene {
-    QXOnScreenDefaultRender pass;
-    QXScene scene;
-    RYPhysicsWorld physics;
-    RYWorld world;
-
-    EnemyScene() {
-        physics.configure(QXVec4(0, -0.3f, 0, 1), QXVec4(0, 0, 0, 1), QXVec4(600, 600, 600, 1));
-        world.physicsWorld = &physics;
-        pass.init();
-        pass.transformations.setPerspective(3.1415927f / 4.0f, 800, 600, 1.0f, 10000.0f);
-        pass.transformations.setView(135, 15, 320, 135, 15, 15, 0, 1, 0);
-        pass.transformations.updateViewProjection();
-        scene.lightAmbientColor = QXVec4(1, 1, 1, 1);
-    }
-
+// The scene with the basic enemies, made by variant.
+struct VariantScene : EnemyScene {
     RYEnemy* enemy(float x, int32_t variant) {
         RYEnemy* e = new RYEnemy;
         e->position = QXVec4(x, 15, 15, 1);
@@ -96,35 +57,12 @@ struct EnemyScene {
         e->setUp(&physics, &world, nullptr, variant);
         return e;
     }
-
-    void draw() {
-        QXProgram& program = *qxLibrary.defaultRenderProgram();
-        pass.begin();
-        pass.prepare(program, scene);
-        const int depth = pass.transformations.matrixStack.topIndex;
-        for (auto& entry : world.objects)
-            entry.second->render(pass.transformations, program);
-        EXPECT_EQ(pass.transformations.matrixStack.topIndex, depth);
-        glFinish();
-    }
-
-    Pixel at(float x, float y, float z) const {
-        const QXVec4 clip =
-            pass.transformations.viewProjectionMatrix.transform(QXVec4(x, y, z, 1.0f));
-        return cellbreaker::test::readPixel(
-            static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 800),
-            static_cast<int>((clip.y / clip.w * 0.5f + 0.5f) * 600));
-    }
 };
-
-bool dark(const Pixel& p) {
-    return p.r < 16 && p.g < 16 && p.b < 16;
-}
 
 TEST(RYEnemyGL, EachVariantShowsItsBlockModel) {
     ASSERT_TRUE(startOnce());
     ASSERT_GT(PurpleBlockModel->vertexCount, 0) << "the generated block models are in place";
-    EnemyScene s;
+    VariantScene s;
     s.enemy(15, RYEnemy::basic);
     s.enemy(75, RYEnemy::shooter);
     s.enemy(135, RYEnemy::elevator);
@@ -151,24 +89,7 @@ TEST(RYEnemyGL, TheZealotShowsItsFigureTurnedToItsHeading) {
     ASSERT_TRUE(startOnce());
     // The figure is 20 wide and 10 deep: facing the camera (+z) it covers
     // 8 units beside its centre; turned to +x it does not.
-    for (const bool turned : {false, true}) {
-        SCOPED_TRACE(turned ? "turned" : "facing");
-        EnemyScene s;
-        VOZealot* zealot = new VOZealot;
-        zealot->position = QXVec4(135, 15, 15, 1);
-        s.world.addObject(zealot);
-        testing::internal::CaptureStdout();
-        zealot->setUp(&s.physics, &s.world, nullptr, 1, 0, 0, 20, 20);
-        testing::internal::GetCapturedStdout();
-        ASSERT_NE(zealot->skeleton, nullptr);
-        zealot->heading = QXVec4(turned ? 1.0f : 0.0f, 0, turned ? 0.0f : 1.0f, 1);
-        zealot->face();
-        zealot->skeleton->update();
-        s.draw();
-        const Pixel centre = s.at(135, 15, 20), side = s.at(143, 15, 20);
-        EXPECT_GT(centre.g, centre.r + 40);
-        EXPECT_EQ(dark(side), turned) << int(side.r) << " " << int(side.g) << " " << int(side.b);
-    }
+    expectFigureTurnedToHeading<VOZealot>();
 }
 
 } // namespace
