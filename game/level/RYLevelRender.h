@@ -50,7 +50,8 @@ struct RYLevelRender : QXOnScreenDefaultRender {
 
     // Shadow maps of the switched-on lights, then the base begin (window, clear).
     void begin() override;
-    void draw() override; // prepare with the default program, then the level content
+    // prepare with the default program built for the lights that are on, then the level content
+    void draw() override;
 
     // Runs QXSpotLight::renderShadowMap for every light of the scene that is on.
     void renderShadowMaps();
