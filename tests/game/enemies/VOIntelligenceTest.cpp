@@ -32,15 +32,7 @@ struct Probe : VOIntelligence {
         aiState = VOAiState::Unaware;
         health = 2;
     }
-    void update() override {
-        if (!dead) {
-            perceive();
-            think();
-            act();
-        }
-        keepInArena();
-        RYGameObject::update();
-    }
+    void update() override { finishUpdate(); }
     void idle() override { calls.push_back("idle"); }
     void onSight() override { calls.push_back("onSight"); }
     void search() override { calls.push_back("search"); }
