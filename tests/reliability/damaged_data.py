@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 FRAMES = 30
-BATCH = 16
+BATCH = 24
 TIMEOUT = 120  # seconds for one game run; a hang is a failure
 
 # Loaded only when asked for, so a short run that never plays them cannot
@@ -192,10 +192,13 @@ def main():
         if not found or len(batch) == 1:
             return found
         print("batch from %s: %s; again file by file" % (batch[0], found[0].splitlines()[0]))
-        # One file at a time, to say which one the game mishandles (or which
-        # one was named only because another of the batch was not missing).
+        # One file at a time, to say which one the game mishandles. When the
+        # run itself was sound and only some files went unnamed (a file read
+        # only through another that is missing too), those alone run again.
+        unnamed = [rel for rel in batch if any(f.endswith("no console line names " + rel) for f in found)]
+        again = unnamed if len(unnamed) == len(found) else batch
         found = []
-        for rel in batch:
+        for rel in again:
             counter[0] += 1
             found += run_once(runner, run_dir, [rel], options.kind, scratch, counter[0])
         return found
