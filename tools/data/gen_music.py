@@ -23,8 +23,8 @@ MUSIC_DIR = "data/music"
 
 
 def render_one(job):
-    spec, path = job
-    return spec["file"], music.make(spec, path)
+    track, path = job
+    return track["file"], music.make(track, path)
 
 
 def main(argv):
@@ -33,7 +33,7 @@ def main(argv):
         return 2
     out_dir = os.path.join(argv[1], *MUSIC_DIR.split("/"))
     os.makedirs(out_dir, exist_ok=True)
-    jobs = [(spec, os.path.join(out_dir, spec["file"])) for spec in TRACKS]
+    jobs = [(track, os.path.join(out_dir, track["file"])) for track in TRACKS]
     if not os.path.isfile(music.SOUNDFONT):
         print("gen_music.py: soundfont %s missing (Debian package timgm6mb-soundfont)" % music.SOUNDFONT)
         return 1

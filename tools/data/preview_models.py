@@ -53,8 +53,8 @@ def render(mesh, yaw, pitch, size=CELL, extent=None):
             ndl = max(0.0, float(np.dot(N, light)))
             h = light - fwd
             h /= np.linalg.norm(h)
-            spec = max(0.0, float(np.dot(N, h))) ** 24
-            col = np.clip(0.5 * ka + 0.5 * kd * ndl + 0.5 * ks * spec, 0.0, 1.0)
+            highlight = max(0.0, float(np.dot(N, h))) ** 24
+            col = np.clip(0.5 * ka + 0.5 * kd * ndl + 0.5 * ks * highlight, 0.0, 1.0)
             x0, x1 = int(max(0, math.floor(sx.min()))), int(min(size - 1, math.ceil(sx.max())))
             y0, y1 = int(max(0, math.floor(syy.min()))), int(min(size - 1, math.ceil(syy.max())))
             if x1 < x0 or y1 < y0:

@@ -52,11 +52,11 @@ TEST(QXMTLReader, EachKeywordFillsOnlyItsField) {
     expectVector(readOne("d 0.5\nKa 0 0 0\n").ambientColor, 0, 0, 0, 1);
 
     const QXOBJMaterialProperty maps =
-        readOne("map_Ka  my ambient.png \nmap_Kd diffuse map.png\nmap_Ks spec.png\n"
+        readOne("map_Ka  my ambient.png \nmap_Kd diffuse map.png\nmap_Ks specular.png\n"
                 "map_Bump bump.png\nillum 2\nKD 0 0 0\n");
     EXPECT_EQ(maps.ambientTextureName, "my ambient.png"); // keeps inner blanks
     EXPECT_EQ(maps.diffuseTextureName, "diffuse");        // one token only
-    EXPECT_EQ(maps.specularTextureName, "spec.png");
+    EXPECT_EQ(maps.specularTextureName, "specular.png");
     EXPECT_EQ(maps.bumpMapTextureName, "");
     expectVector(maps.diffuseColor, 1, 1, 1, 1); // keywords are case-sensitive
 }

@@ -29,9 +29,9 @@ def fingerprint(x, rate):
     slices = np.array_split(x, 8)
     rows = []
     for s in slices:
-        spec = np.abs(np.fft.rfft(s, 4096)) ** 2
+        power = np.abs(np.fft.rfft(s, 4096)) ** 2
         f = np.fft.rfftfreq(4096, 1.0 / rate)
-        rows.append([np.log10(spec[(f >= a) & (f < b)].sum() + 1e-9) for a, b in zip(edges[:-1], edges[1:])])
+        rows.append([np.log10(power[(f >= a) & (f < b)].sum() + 1e-9) for a, b in zip(edges[:-1], edges[1:])])
     v = np.array(rows).ravel()
     v = v - v.mean()
     return v / (np.linalg.norm(v) + 1e-12)
@@ -110,13 +110,13 @@ def main(argv):
     for sim, a, b in pairs[:6]:
         print("  %.3f %s ~ %s" % (sim, a, b))
     total, music_paths = 0, []
-    for spec in TRACKS:
-        path = os.path.join(run, "data", "music", spec["file"])
+    for track in TRACKS:
+        path = os.path.join(run, "data", "music", track["file"])
         music_paths.append(path)
         try:
             x, rate, channels = wavfile.read(path)
         except Exception as err:
-            print("%-36s unreadable: %s" % (spec["file"], err))
+            print("%-36s unreadable: %s" % (track["file"], err))
             ok = False
             continue
         size = os.path.getsize(path)
@@ -124,7 +124,7 @@ def main(argv):
         secs = len(x) / rate
         print(
             "%-36s %6.1f s %5.1f MB  rms %6.1f dB  peak %5.1f dB"
-            % (spec["file"], secs, size / 1e6, levels.db(levels.integrated(x, rate)), levels.db(levels.peak(x)))
+            % (track["file"], secs, size / 1e6, levels.db(levels.integrated(x, rate)), levels.db(levels.peak(x)))
         )
         if secs < 60.0:
             ok = False

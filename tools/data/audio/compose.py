@@ -134,20 +134,20 @@ class Score:
 
 
 class Composer:
-    def __init__(self, spec, volumes=None):
-        self.spec = spec
+    def __init__(self, piece, volumes=None):
+        self.piece = piece
         self.volumes = volumes or {}  # part -> CC7 value, from the balance pass
         self.upcoming = None  # first chord of the next section, for the bass's approach
-        self.meter = spec.get("meter", 4)
-        self.tonic = spec["key"]
-        self.mode = spec["mode"]
+        self.meter = piece.get("meter", 4)
+        self.tonic = piece["key"]
+        self.mode = piece["mode"]
         self.score = Score()
         self.themes = {}
         self.theme_uses = {}
         self.pad_voicing = None
         self.counter_last = None
         self.channels = {}
-        for i, name in enumerate(sorted(spec["parts"])):  # channel 9 is kept for drums
+        for i, name in enumerate(sorted(piece["parts"])):  # channel 9 is kept for drums
             chan = 9 if name == "drums" else i if i < 9 else i + 1
             self.channels[name] = chan
 
@@ -163,7 +163,7 @@ class Composer:
         """Rhythm and contour of a theme, fixed by its name and the track seed."""
         if name in self.themes:
             return self.themes[name]
-        rng = Rng(self.spec["seed"] * 7919 + sum(ord(c) * (i + 1) for i, c in enumerate(name)))
+        rng = Rng(self.piece["seed"] * 7919 + sum(ord(c) * (i + 1) for i, c in enumerate(name)))
         cells, cadences = CELLS[style]
         a = rng.choice(cells)
         b = rng.choice([c for c in cells if c is not a] or cells)
@@ -186,16 +186,16 @@ class Composer:
 
     def melody(self, start, chords, part, theme_name, energy, octave, rng):
         chan = self.channels[part]
-        spec = self.spec["parts"][part]
-        style = spec.get("style", "lyrical")
-        low, high = spec.get("range", (64, 84))
+        piece = self.piece["parts"][part]
+        style = piece.get("style", "lyrical")
+        low, high = piece.get("range", (64, 84))
         low, high = low + octave, high + octave
         plan, shapes, leap, arc = self.theme(theme_name, style)
         # A theme heard before comes back ornamented: some long notes split
         # into a note and a step towards the next one.
         uses = self.theme_uses.get(theme_name, 0)
         self.theme_uses[theme_name] = uses + 1
-        vary = Rng(self.spec["seed"] * 31 + uses) if uses else None
+        vary = Rng(self.piece["seed"] * 31 + uses) if uses else None
         centre = (low + high) // 2
         last = centre
         bars = len(chords)
@@ -246,8 +246,8 @@ class Composer:
                 notes = self.ornament(notes, vary, phrase_end or final)
             for onset, length, key, strong, _ in notes:
                 vel = 62 + 40 * energy + (10 if strong else 0) + rng.spread(6)
-                hold = length * (0.92 if spec.get("legato", True) else 0.6)
-                self.score.note(start + bar * self.meter + onset, hold, chan, key, vel * spec.get("gain", 1.0))
+                hold = length * (0.92 if piece.get("legato", True) else 0.6)
+                self.score.note(start + bar * self.meter + onset, hold, chan, key, vel * piece.get("gain", 1.0))
 
     @staticmethod
     def ornament(notes, rng, cadence):
@@ -269,29 +269,29 @@ class Composer:
     # -- accompaniment -----------------------------------------------------
     def pad(self, start, chords, part, energy, rng):
         chan = self.channels[part]
-        spec = self.spec["parts"][part]
-        centre = spec.get("centre", 60)
-        size = spec.get("size", 4)
+        piece = self.piece["parts"][part]
+        centre = piece.get("centre", 60)
+        size = piece.get("size", 4)
         for bar, entry in enumerate(chords):
             for s, l, chord in self.bar_chords(entry):
                 notes = theory.voice(chord, self.pad_voicing, centre, size)
                 self.pad_voicing = notes
-                vel = (50 + 40 * energy) * spec.get("gain", 1.0)
+                vel = (50 + 40 * energy) * piece.get("gain", 1.0)
                 for k in notes:
                     self.score.note(start + bar * self.meter + s, l * 0.98, chan, k, vel + rng.spread(4))
 
     def bass(self, start, chords, part, energy, rng):
         chan = self.channels[part]
-        spec = self.spec["parts"][part]
-        style = spec.get("style", "root")
-        base = spec.get("low", 36)
+        piece = self.piece["parts"][part]
+        style = piece.get("style", "root")
+        base = piece.get("low", 36)
         m = self.meter
         flat = [(bar * m + s, l, c) for bar, e in enumerate(chords) for s, l, c in self.bar_chords(e)]
         for i, (s, l, chord) in enumerate(flat):
             root = nearest(pitches_of([chord.root], base, base + 11), base + 5)
             fifth = root + 7
             nxt = flat[i + 1][2] if i + 1 < len(flat) else self.upcoming or chord
-            vel = (70 + 40 * energy) * spec.get("gain", 1.0)
+            vel = (70 + 40 * energy) * piece.get("gain", 1.0)
             hits = []
             if style == "root":
                 hits = [(0, l, root)]
@@ -332,11 +332,11 @@ class Composer:
 
     def arpeggio(self, start, chords, part, energy, rng):
         chan = self.channels[part]
-        spec = self.spec["parts"][part]
-        rate = spec.get("rate", 0.5)
-        low = spec.get("low", 55)
-        span = spec.get("span", 19)
-        shape = spec.get("shape", "updown")
+        piece = self.piece["parts"][part]
+        rate = piece.get("rate", 0.5)
+        low = piece.get("low", 55)
+        span = piece.get("span", 19)
+        shape = piece.get("shape", "updown")
         m = self.meter
         for bar, entry in enumerate(chords):
             for s, l, chord in self.bar_chords(entry):
@@ -356,14 +356,14 @@ class Composer:
                         continue
                     k = seq[j % len(seq)]
                     accent = 10 if (j * rate) % 1 == 0 else 0
-                    vel = (48 + 40 * energy + accent + rng.spread(6)) * spec.get("gain", 1.0)
-                    self.score.note(start + bar * m + s + j * rate, rate * spec.get("hold", 1.5), chan, k, vel)
+                    vel = (48 + 40 * energy + accent + rng.spread(6)) * piece.get("gain", 1.0)
+                    self.score.note(start + bar * m + s + j * rate, rate * piece.get("hold", 1.5), chan, k, vel)
 
     def comp(self, start, chords, part, energy, rng):
         chan = self.channels[part]
-        spec = self.spec["parts"][part]
-        style = spec.get("style", "stabs")
-        centre = spec.get("centre", 64)
+        piece = self.piece["parts"][part]
+        style = piece.get("style", "stabs")
+        centre = piece.get("centre", 64)
         m = self.meter
         patterns = {
             "stabs": [(0, 0.5), (1.5, 0.5), (3, 0.5)],
@@ -386,32 +386,32 @@ class Composer:
                 for p, d in patterns[style]:
                     if s <= p < s + l and p < m:
                         accent = 10 if p == 0 else 0
-                        vel = (55 + 40 * energy + accent + rng.spread(5)) * spec.get("gain", 1.0)
+                        vel = (55 + 40 * energy + accent + rng.spread(5)) * piece.get("gain", 1.0)
                         for k in notes:
                             self.score.note(start + bar * m + p, d, chan, k, vel)
 
     def counter(self, start, chords, part, energy, rng):
         """A slow guide-tone line: thirds and sevenths, moving by the smallest step."""
         chan = self.channels[part]
-        spec = self.spec["parts"][part]
-        low, high = spec.get("range", (55, 70))
+        piece = self.piece["parts"][part]
+        low, high = piece.get("range", (55, 70))
         last = self.counter_last or (low + high) // 2
         for bar, entry in enumerate(chords):
             for s, l, chord in self.bar_chords(entry):
                 guide = chord.tones[1:] if len(chord.tones) > 1 else chord.tones
                 key = nearest(pitches_of(guide, low, high), last + rng.choice([-1, 0, 1]))
                 last = key
-                vel = (52 + 40 * energy + rng.spread(4)) * spec.get("gain", 1.0)
+                vel = (52 + 40 * energy + rng.spread(4)) * piece.get("gain", 1.0)
                 self.score.note(start + bar * self.meter + s, l * 0.97, chan, key, vel)
         self.counter_last = last
 
     def timpani(self, start, chords, part, energy, rng):
         chan = self.channels[part]
-        spec = self.spec["parts"][part]
+        piece = self.piece["parts"][part]
         for bar, entry in enumerate(chords):
             chord = self.bar_chords(entry)[0][2]
             root = nearest(pitches_of([chord.root], 40, 52), 45)
-            vel = (60 + 50 * energy) * spec.get("gain", 1.0)
+            vel = (60 + 50 * energy) * piece.get("gain", 1.0)
             self.score.note(start + bar * self.meter, 1.5, chan, root, vel)
             if energy > 0.6:
                 self.score.note(start + bar * self.meter + self.meter - 0.5, 0.4, chan, root + 7 - 12, vel * 0.8)
@@ -440,9 +440,9 @@ class Composer:
 
     # -- the whole piece ----------------------------------------------------
     def compose(self):
-        rng = Rng(self.spec["seed"])
+        rng = Rng(self.piece["seed"])
         start = 0.0
-        parts = self.spec["parts"]
+        parts = self.piece["parts"]
         for name, part in parts.items():
             chan = self.channels[name]
             if name != "drums":
@@ -451,7 +451,7 @@ class Composer:
             self.score.control(0, chan, 7, self.volumes.get(name, part.get("volume", 100)))
             self.score.control(0, chan, 91, part.get("reverb", 50))
             self.score.control(0, chan, 93, 0)
-        sections = self.spec["sections"]
+        sections = self.piece["sections"]
         for index, section in enumerate(sections):
             chords = section["chords"] * section.get("repeat", 1)
             following = sections[index + 1]["chords"][0] if index + 1 < len(sections) else "1"
@@ -462,7 +462,7 @@ class Composer:
             for layer in layers:
                 name, _, option = layer.partition(":")
                 if name not in parts:
-                    raise ValueError("%s: section %d uses unknown part %s" % (self.spec["file"], index, name))
+                    raise ValueError("%s: section %d uses unknown part %s" % (self.piece["file"], index, name))
                 kind = parts[name].get("kind", name)
                 if kind == "melody":
                     octave = 12 if option == "up" else -12 if option == "down" else 0
@@ -491,7 +491,7 @@ class Composer:
         """A held tonic chord over every melodic part, the drums closing on a crash."""
         tonic = parse_chord("1", self.tonic, self.mode)
         length = self.meter * 1.5
-        for name, part in self.spec["parts"].items():
+        for name, part in self.piece["parts"].items():
             chan = self.channels[name]
             kind = part.get("kind", name)
             if kind == "drums":
@@ -510,12 +510,12 @@ class Composer:
                 self.score.note(start, 2.0, chan, nearest(pitches_of([tonic.root], 40, 52), 45), 100)
 
 
-def beat_to_seconds(spec, total_beats):
+def beat_to_seconds(piece, total_beats):
     """The tempo map: steady, then slowing to five sixths over the last three and a
     half bars (the end of the last section and the held final chord)."""
-    bpm = spec["bpm"]
-    slow_from = total_beats - spec.get("meter", 4) * 3.5
-    swing = spec.get("swing", 0.0)
+    bpm = piece["bpm"]
+    slow_from = total_beats - piece.get("meter", 4) * 3.5
+    swing = piece.get("swing", 0.0)
 
     def seconds(beat):
         if swing:
@@ -548,11 +548,11 @@ def part_pitch(part):
     return part.get("centre", 60)
 
 
-def events(spec, rate, volumes=None):
+def events(piece, rate, volumes=None):
     """The track as render events (see fluid.render) and its length in frames."""
-    composer = Composer(spec, volumes)
+    composer = Composer(piece, volumes)
     score = composer.compose()
-    seconds = beat_to_seconds(spec, composer.length)
+    seconds = beat_to_seconds(piece, composer.length)
     out = []
     for beat, chan, num, value in score.controls:
         frame = int(round(seconds(beat) * rate))

@@ -103,9 +103,9 @@ def adsr(seconds, attack, release, sustain=1.0, decay=0.0):
 def _spectrum_filter(x, curve_fn):
     n = len(x)
     size = 1 << max(1, (n - 1).bit_length())
-    spec = np.fft.rfft(x, size)
+    bins = np.fft.rfft(x, size)
     f = np.fft.rfftfreq(size, 1.0 / RATE)
-    return np.fft.irfft(spec * curve_fn(f), size)[:n]
+    return np.fft.irfft(bins * curve_fn(f), size)[:n]
 
 
 def lowpass(x, cutoff, order=2):
@@ -130,11 +130,11 @@ def stft_filter(x, gain, frame=1024, hop=256):
     idx = np.arange(frame)[None, :] + hop * np.arange(frames)[:, None]
     assert frame % hop == 0, "stft_filter: the hop must divide the frame"
     window = np.hanning(frame + 1)[:-1]
-    spec = np.fft.rfft(pad[idx] * window, axis=1)
+    bins = np.fft.rfft(pad[idx] * window, axis=1)
     t = (np.arange(frames) * hop + frame / 2.0 - frame) / RATE
     f = np.fft.rfftfreq(frame, 1.0 / RATE)
-    spec *= gain(t[:, None], f[None, :])
-    out_frames = np.fft.irfft(spec, frame, axis=1) * window
+    bins *= gain(t[:, None], f[None, :])
+    out_frames = np.fft.irfft(bins, frame, axis=1) * window
     out = np.zeros(len(pad) + frame)
     norm = np.zeros(len(pad) + frame)
     w2 = np.tile(window * window, (frames, 1))

@@ -34,11 +34,11 @@ def instrument_loudness(parts, soundfont):
     return {n: levels.short_term(mono[i * slot : i * slot + RATE], RATE, 0.3) for i, n in enumerate(names)}
 
 
-def balance(spec, soundfont):
+def balance(score, soundfont):
     """CC7 volume per part: its kind's level, the track's own trim ("volume",
     as a CC7-style value where 100 is neutral) and the instrument's loudness
     evened out. CC7 acts as 40 log10(v / 127) dB in the SoundFont standard."""
-    parts = spec["parts"]
+    parts = score["parts"]
     loud = instrument_loudness(parts, soundfont)
     reference = min(loud.values())
     wanted = {}
@@ -50,17 +50,17 @@ def balance(spec, soundfont):
     return {n: int(round(127 * 10 ** ((w - top) / 40.0))) for n, w in wanted.items()}
 
 
-def render(spec, soundfont=SOUNDFONT):
+def render(score, soundfont=SOUNDFONT):
     """The track as mono float samples."""
-    events, frames = compose.events(spec, RATE, balance(spec, soundfont))
-    left, right = fluid.render(events, frames, soundfont, RATE, spec.get("reverb", (0.6, 0.4, 0.8, 0.5)))
+    events, frames = compose.events(score, RATE, balance(score, soundfont))
+    left, right = fluid.render(events, frames, soundfont, RATE, score.get("reverb", (0.6, 0.4, 0.8, 0.5)))
     mono = (left.astype(np.float64) + right.astype(np.float64)) * 0.5
     fade = int(1.5 * RATE)  # the reverb tail fades to true silence at the end
     mono[-fade:] *= np.cos(np.linspace(0.0, np.pi / 2, fade)) ** 2
     return levels.normalise(mono, levels.integrated(mono, RATE), levels.from_db(TARGET_DB))
 
 
-def make(spec, path):
-    samples = render(spec)
+def make(score, path):
+    samples = render(score)
     wavfile.write(path, samples, RATE)
     return len(samples) / RATE

@@ -78,9 +78,9 @@ def render(tris, box_min, box_max, yaw, pitch=math.radians(18.0), size=CELL):
         ndl = max(0.0, float(np.dot(N, light)))
         h = light - fwd
         h /= np.linalg.norm(h)
-        spec = max(0.0, float(np.dot(N, h))) ** 24
+        highlight = max(0.0, float(np.dot(N, h))) ** 24
         col = np.clip(0.45 * np.array(mat.ka) + 0.6 * np.array(mat.kd) * ndl
-                      + 0.5 * np.array(mat.ks) * spec, 0.0, 1.0)
+                      + 0.5 * np.array(mat.ks) * highlight, 0.0, 1.0)
         x0, x1 = int(max(0, math.floor(sx.min()))), int(min(size - 1, math.ceil(sx.max())))
         ya, yb = int(max(0, math.floor(syy.min()))), int(min(size - 1, math.ceil(syy.max())))
         if x1 < x0 or yb < ya:
