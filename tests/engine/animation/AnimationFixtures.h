@@ -37,10 +37,10 @@ inline std::string fixturePath(const std::string& relative) {
 }
 
 // A fresh folder under the system's temp folder, removed with the object.
-struct ScratchFolder {
+struct ScratchFiles {
     std::filesystem::path host;
 
-    ScratchFolder() {
+    ScratchFiles() {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = test->name();
         for (char& c : name)
@@ -50,7 +50,7 @@ struct ScratchFolder {
         std::filesystem::remove_all(host);
         std::filesystem::create_directories(host);
     }
-    ~ScratchFolder() { std::filesystem::remove_all(host); }
+    ~ScratchFiles() { std::filesystem::remove_all(host); }
 
     std::string path(const std::string& name) const { return dataPathTo(host) + "\\" + name; }
     std::string write(const std::string& name, const std::string& text) const {

@@ -50,7 +50,7 @@ TEST(QXQXCStanceData, OrientationFromDegreesTurnsAboutYThenXThenYAgain) {
 }
 
 TEST(QXQXCStanceData, ReadsEntriesInBothTupleSpellings) {
-    ScratchFolder folder;
+    ScratchFiles folder;
     const std::string path = folder.write("S.qxc", "Orientation: (10, 20, 30)\n"
                                                    "Anything: else\n"
                                                    "Bone: Head\n"
@@ -76,7 +76,7 @@ TEST(QXQXCStanceData, ReadsEntriesInBothTupleSpellings) {
 }
 
 TEST(QXQXCStanceData, Dumps) {
-    ScratchFolder folder;
+    ScratchFiles folder;
     QXQXCStanceData stance;
     stance.read(folder.write("S.qxc", "Bone: Head\nOrientation: 0 0 0\n"));
     testing::internal::CaptureStdout();
@@ -93,7 +93,7 @@ TEST(QXQXCStanceData, WrittenSetsReadBackTheSame) {
                                     QXMovementType::Recursive, QXMovementType::ReflexiveRecursive};
     for (QXMovementType type : types) {
         SCOPED_TRACE(movementTypeName(type));
-        ScratchFolder folder;
+        ScratchFiles folder;
         folder.write("A.qxc", "Bone: Hips\nOrientation: (12.5, -30.25, 90)\n"
                               "Bone: Head\nOrientation: 1e-3 270 -0.125\n");
         folder.write("B.qxc", "Bone: Head\nOrientation: (45, 45, 45)\n");

@@ -34,7 +34,7 @@ TEST(QXQXMStanceSetData, MovementTypeAndSpeedsAsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        ScratchFolder folder;
+        ScratchFiles folder;
         folder.write("S.qxc", "Bone: Hips\n");
         QXQXMStanceSetData set;
         set.read(folder.write("Set.qxm", "Movement_Speed: 3\n"
@@ -57,7 +57,7 @@ TEST(QXQXMStanceSetData, MovementTypeAndSpeedsAsWritten) {
 
 TEST(QXQXMStanceSetData, OrientationsFollowTheSkeletonsBoneOrder) {
     TinyCharacter tiny;
-    ScratchFolder folder;
+    ScratchFiles folder;
     // Bones listed backwards, one bone left out, one bone the skeleton lacks.
     folder.write("S.qxc", "Bone: RightLeg\nOrientation: (40, 0, 0)\n"
                           "Bone: Wing\nOrientation: (77, 0, 0)\n"

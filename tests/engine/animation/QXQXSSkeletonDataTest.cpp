@@ -51,7 +51,7 @@ TEST(QXQXSSkeletonData, ReadsTheFixtureCharacter) {
 }
 
 TEST(QXQXSSkeletonData, LinesOutOfOrderAndUndefinedNamesReachNoBone) {
-    ScratchFolder folder;
+    ScratchFiles folder;
     const std::string path = folder.write("Odd.qxs", "Model_Name: Cube\n"
                                                      "Translation: 1 2 3\n"
                                                      "Extension: 1 2 3\n"
@@ -86,7 +86,7 @@ TEST(QXQXSSkeletonData, LinesOutOfOrderAndUndefinedNamesReachNoBone) {
 }
 
 TEST(QXQXSSkeletonData, EchoesUnknownLinesAndDumps) {
-    ScratchFolder folder;
+    ScratchFiles folder;
     const std::string path = folder.write("Dump.qxs", "Comment: hello\n"
                                                       "Bone: A\n"
                                                       "Translation: (1, 2, 3)\n"

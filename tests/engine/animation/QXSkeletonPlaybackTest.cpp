@@ -199,7 +199,7 @@ TEST(QXSkeletonPlayback, StartingSetAndNextSetsByName) {
     const Case cases[] = {{"B", 1}, {"C", 2}, {"Nowhere", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.starting);
-        ScratchFolder folder;
+        ScratchFiles folder;
         QXQXAChoreographyManagerData choreography;
         testing::internal::CaptureStdout();
         choreography.read(
@@ -223,7 +223,7 @@ TEST(QXSkeletonPlayback, StartingSetAndNextSetsByName) {
 }
 
 TEST(QXSkeletonPlayback, ReflexiveRecursiveLoopsAndOddSpeedsStillMove) {
-    ScratchFolder folder;
+    ScratchFiles folder;
     folder.write("A.qxc", "Bone: Hips\nOrientation: 0 0 0\n");
     folder.write("B.qxc", "Bone: Hips\nOrientation: 90 0 0\n");
     folder.write("Spin.qxm", "Stance:\nStance_File_Path: A.qxc\nMovement_Speed: 2\n"

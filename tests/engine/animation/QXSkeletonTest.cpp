@@ -21,7 +21,7 @@ struct Built {
     std::unique_ptr<QXSkeleton> skeleton;
 };
 
-std::unique_ptr<Built> build(const ScratchFolder& folder, const std::string& text) {
+std::unique_ptr<Built> build(const ScratchFiles& folder, const std::string& text) {
     auto built = std::make_unique<Built>();
     testing::internal::CaptureStdout(); // reader progress lines
     built->data.parse(folder.write("Skeleton.qxs", text));
@@ -100,7 +100,7 @@ TEST(QXSkeleton, InconsistentRelationsNeverLeaveTheBoneTree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchFolder folder;
+        ScratchFiles folder;
         auto built = build(folder, bones(4) + c.relations + "Anchor_Bone: B" +
                                        std::to_string(c.root) + "\n");
         for (int bone = 0; bone < 4; ++bone)
@@ -117,7 +117,7 @@ TEST(QXSkeleton, InconsistentRelationsNeverLeaveTheBoneTree) {
 TEST(QXSkeleton, WithoutAValidAnchorNothingIsDrawn) {
     for (const char* anchor : {"", "Anchor_Bone: Nope\n", "Anchor_Bone: B0\n"}) {
         SCOPED_TRACE(anchor);
-        ScratchFolder folder;
+        ScratchFiles folder;
         // The last case names the anchor before its bone exists.
         auto built = build(folder, std::string(anchor) + bones(2) + relation("B0", "B1"));
         EXPECT_EQ(built->skeleton->root, nullptr);
@@ -131,7 +131,7 @@ TEST(QXSkeleton, WithoutAValidAnchorNothingIsDrawn) {
 
 TEST(QXSkeleton, DrawWalksTheTreeOnTheMatrixStack) {
     // B0 is the root with the children B1 and B2; B1 has the child B3.
-    ScratchFolder folder;
+    ScratchFiles folder;
     auto built = build(folder, bones(4) + relation("B0", "B1") + relation("B0", "B2") +
                                    relation("B1", "B3") + "Anchor_Bone: B0\n");
     QXSkeleton& skeleton = *built->skeleton;
@@ -162,7 +162,7 @@ TEST(QXSkeleton, DrawWalksTheTreeOnTheMatrixStack) {
 }
 
 TEST(QXSkeleton, OneBoneDrawsAndLeavesTheStackBalanced) {
-    ScratchFolder folder;
+    ScratchFiles folder;
     auto built = build(folder, bones(1) + "Anchor_Bone: B0\n");
     QXTransformations transformations;
     QXProgram program;
@@ -183,7 +183,7 @@ TEST(QXSkeleton, LongChainsAndWideFansDrawWithoutRunningAway) {
         fan += relation("B0", "B" + std::to_string(i));
 
     for (const std::string* text : {&chain, &fan}) {
-        ScratchFolder folder;
+        ScratchFiles folder;
         auto built = build(folder, *text);
         QXTransformations transformations;
         QXProgram program;

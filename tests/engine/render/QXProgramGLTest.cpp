@@ -11,7 +11,7 @@
 #include "engine/render/QXShader.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
-using cellbreaker::test::ScratchFolder;
+using cellbreaker::test::ScratchFiles;
 
 namespace {
 
@@ -34,7 +34,7 @@ const char* screenLikeFragmentShader =
     "varying vec2 coordinate;\n"
     "void main() { gl_FragColor = texture2D(qx_texture_input, coordinate) * qx_color_input; }\n";
 
-QXProgram* buildProgram(ScratchFolder& folder, const std::string& vertex,
+QXProgram* buildProgram(ScratchFiles& folder, const std::string& vertex,
                         const std::string& fragment) {
     QXProgram* program = new QXProgram;
     program->addVertexShader(folder.write("test.vs", vertex));
@@ -56,7 +56,7 @@ const int* spotLightFields(const QXSpotLightLocations& light) {
 
 TEST(QXProgramGL, ProgramWithoutSpotLightsKeepsAllTheirLocationsUnset) {
     ASSERT_TRUE(cellbreaker::test::openTestWindow());
-    ScratchFolder folder;
+    ScratchFiles folder;
     QXProgram* program = buildProgram(folder, screenLikeVertexShader, screenLikeFragmentShader);
     ASSERT_EQ(linkStatus(*program), GL_TRUE);
     EXPECT_EQ(program->vertexLocation, 0);
@@ -75,7 +75,7 @@ TEST(QXProgramGL, ProgramWithoutSpotLightsKeepsAllTheirLocationsUnset) {
 
 TEST(QXProgramGL, IndexedLookupsAppendTheIndexInBrackets) {
     ASSERT_TRUE(cellbreaker::test::openTestWindow());
-    ScratchFolder folder;
+    ScratchFiles folder;
     QXProgram* program = buildProgram(folder, screenLikeVertexShader, screenLikeFragmentShader);
     const int element2 = glGetUniformLocation(program->id, "offsets[2]");
     ASSERT_NE(element2, -1);
@@ -88,7 +88,7 @@ TEST(QXProgramGL, IndexedLookupsAppendTheIndexInBrackets) {
 
 TEST(QXProgramGL, EveryLineReachesTheCompilerAsALineAndIncludesAreExpanded) {
     ASSERT_TRUE(cellbreaker::test::openTestWindow());
-    ScratchFolder folder;
+    ScratchFiles folder;
     // Joined end to end, the line comment would swallow main and the #define
     // its use; the include supplies the function main calls.
     const std::string included = folder.write("colour.glsl", "// shared by the test shaders\n"
@@ -113,7 +113,7 @@ TEST(QXProgramGL, EveryLineReachesTheCompilerAsALineAndIncludesAreExpanded) {
 
 TEST(QXProgramGL, ShaderReportsNameTypeAndStatus) {
     ASSERT_TRUE(cellbreaker::test::openTestWindow());
-    ScratchFolder folder;
+    ScratchFiles folder;
     QXProgram* program = buildProgram(folder, screenLikeVertexShader, "#version 120\nnot glsl\n");
     testing::internal::CaptureStdout();
     program->printShaderInfos();
@@ -146,7 +146,7 @@ TEST(QXProgramGL, ShaderReportsNameTypeAndStatus) {
 
 TEST(QXProgramGL, ProgramReportListsStatusesAttributesAndUniforms) {
     ASSERT_TRUE(cellbreaker::test::openTestWindow());
-    ScratchFolder folder;
+    ScratchFiles folder;
     const std::string vertex = "#version 120\n"
                                "attribute vec3 qx_vertex;\n"
                                "uniform mat4 qx_model_view_projection_matrix;\n"

@@ -5,61 +5,24 @@
 #pragma once
 
 #include <GL/glew.h>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h> // Required for: getpid()
 #include <vector>
 
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
+#include "tests/support/ScratchFiles.h"
 #include "tests/support/TestWindow.h"
 
 namespace cellbreaker::test {
-
-inline std::string dataPathOf(const std::filesystem::path& path) {
-    std::string relative =
-        std::filesystem::relative(path, std::filesystem::current_path()).generic_string();
-    for (char& c : relative)
-        if (c == '/') c = '\\';
-    return relative;
-}
 
 inline std::string renderFixture(const std::string& name) {
     return dataPathOf(std::filesystem::path(CELLBREAKER_SOURCE_DIR) /
                       "tests/engine/render/fixtures" / name);
 }
-
-// A fresh temporary folder for shader files, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("cellbreaker-render-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(folder);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    // Writes content byte for byte and returns the file's data path.
-    std::string write(const std::string& name, const std::string& content) {
-        std::ofstream(folder / name, std::ios::binary) << content;
-        return dataPathOf(folder / name);
-    }
-
-private:
-    std::filesystem::path folder;
-};
 
 // Opens the window and runs initializeLibrary("QXLibrary") once per process;
 // returns what it printed. False from the window aborts the calling test.
