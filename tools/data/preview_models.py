@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import numpy as np  # noqa: E402
 from PIL import Image, ImageDraw, ImageFont  # noqa: E402
 
-from cellart import blocks, props  # noqa: E402
+from cellart import blocks, props, raster  # noqa: E402
 
 CELL = 220
 
@@ -55,24 +55,7 @@ def render(mesh, yaw, pitch, size=CELL, extent=None):
             h /= np.linalg.norm(h)
             highlight = max(0.0, float(np.dot(N, h))) ** 24
             col = np.clip(0.5 * ka + 0.5 * kd * ndl + 0.5 * ks * highlight, 0.0, 1.0)
-            x0, x1 = int(max(0, math.floor(sx.min()))), int(min(size - 1, math.ceil(sx.max())))
-            y0, y1 = int(max(0, math.floor(syy.min()))), int(min(size - 1, math.ceil(syy.max())))
-            if x1 < x0 or y1 < y0:
-                continue
-            xs, ys = np.meshgrid(np.arange(x0, x1 + 1) + 0.5, np.arange(y0, y1 + 1) + 0.5)
-            (ax, ay), (bx, by), (cx, cy2) = zip(sx, syy)
-            den = (by - cy2) * (ax - cx) + (cx - bx) * (ay - cy2)
-            if abs(den) < 1e-12:
-                continue
-            w0 = ((by - cy2) * (xs - cx) + (cx - bx) * (ys - cy2)) / den
-            w1 = ((cy2 - ay) * (xs - cx) + (ax - cx) * (ys - cy2)) / den
-            w2 = 1.0 - w0 - w1
-            inside = (w0 >= -1e-6) & (w1 >= -1e-6) & (w2 >= -1e-6)
-            zz = w0 * z[0] + w1 * z[1] + w2 * z[2]
-            sub = depth[y0:y1 + 1, x0:x1 + 1]
-            win = inside & (zz < sub)
-            sub[win] = zz[win]
-            img[y0:y1 + 1, x0:x1 + 1][win] = col
+            raster.fill_triangle(img, depth, sx, syy, z, col)
     return Image.fromarray((img * 255).astype(np.uint8), "RGB")
 
 

@@ -20,6 +20,7 @@ from PIL import Image, ImageDraw, ImageFont  # noqa: E402
 
 import importlib  # noqa: E402
 
+from cellart import raster  # noqa: E402
 from characters.rig import bone_matrices  # noqa: E402
 
 CELL = 260
@@ -81,24 +82,7 @@ def render(tris, box_min, box_max, yaw, pitch=math.radians(18.0), size=CELL):
         highlight = max(0.0, float(np.dot(N, h))) ** 24
         col = np.clip(0.45 * np.array(mat.ka) + 0.6 * np.array(mat.kd) * ndl
                       + 0.5 * np.array(mat.ks) * highlight, 0.0, 1.0)
-        x0, x1 = int(max(0, math.floor(sx.min()))), int(min(size - 1, math.ceil(sx.max())))
-        ya, yb = int(max(0, math.floor(syy.min()))), int(min(size - 1, math.ceil(syy.max())))
-        if x1 < x0 or yb < ya:
-            continue
-        xs, ys = np.meshgrid(np.arange(x0, x1 + 1) + 0.5, np.arange(ya, yb + 1) + 0.5)
-        (ax, ay), (bx, by), (cx, cy2) = zip(sx, syy)
-        den = (by - cy2) * (ax - cx) + (cx - bx) * (ay - cy2)
-        if abs(den) < 1e-12:
-            continue
-        w0 = ((by - cy2) * (xs - cx) + (cx - bx) * (ys - cy2)) / den
-        w1 = ((cy2 - ay) * (xs - cx) + (ax - cx) * (ys - cy2)) / den
-        w2 = 1.0 - w0 - w1
-        inside = (w0 >= -1e-6) & (w1 >= -1e-6) & (w2 >= -1e-6)
-        zz = w0 * z[0] + w1 * z[1] + w2 * z[2]
-        sub = depth[ya:yb + 1, x0:x1 + 1]
-        win = inside & (zz < sub)
-        sub[win] = zz[win]
-        img[ya:yb + 1, x0:x1 + 1][win] = col
+        raster.fill_triangle(img, depth, sx, syy, z, col)
     out = Image.fromarray((img * 255).astype(np.uint8), "RGB")
     draw = ImageDraw.Draw(out)
     for a, b in floor:
