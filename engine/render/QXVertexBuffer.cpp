@@ -31,7 +31,9 @@ void QXVertexBuffer::allocate(int vertexCount, const void* data, GLenum usage) {
         attributes[i].offset = size;
         size += attributes[i].bytesPerVertex * this->vertexCount;
     }
-    id = generateBuffer();
+    // A buffer allocated again keeps its name: the new storage replaces the
+    // old, so a mesh rebuilt while the game runs does not pile up buffers.
+    if (id == 0) id = generateBuffer();
     glBindBuffer(GL_ARRAY_BUFFER, id);
     glBufferData(GL_ARRAY_BUFFER, size, data, usage);
 }

@@ -1,6 +1,7 @@
 // A GL array buffer of up to six attributes stored as consecutive blocks in
-// declaration order (not interleaved). Declare the attributes, allocate once
-// for a vertex count, then fill each block with update. Never deleted.
+// declaration order (not interleaved). Declare the attributes, allocate for a
+// vertex count (again to resize: the buffer keeps its name), then fill each
+// block with update. Never deleted.
 #pragma once
 
 #include <GL/glew.h>
@@ -24,7 +25,8 @@ struct QXVertexBuffer {
     // Declares the next attribute and returns its index (0 for the first).
     // A seventh attribute, or a type without a size, is refused with -1.
     int addAttribute(int components, GLenum type);
-    // Lays out the blocks, makes the buffer and uploads data (may be null).
+    // Lays out the blocks, makes the buffer on the first call (later calls
+    // replace its storage) and uploads data (may be null).
     void allocate(int vertexCount, const void* data, GLenum usage);
     // Writes count vertices of one attribute from firstVertex. A range
     // outside the attribute's block is refused with a console line.

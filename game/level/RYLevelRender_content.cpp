@@ -1,9 +1,10 @@
 // The level content shared by the on-screen and the shadow passes, and the
 // batched floor. Every model goes by the drawing protocol (push, translate,
-// rotate, upload, draw, pop); the floor batch holds its tiles already placed
-// in world units, so it is drawn once with the untranslated top matrix.
-// Blocks are culled against the pass's view volume and drawn nearest first,
-// after the other objects; their render has no side effects, unlike other
+// rotate, upload, draw, pop); the floor batch and the block chunks hold their
+// models already placed in world units, so each is drawn with the
+// untranslated top matrix. Block chunks (and the few blocks drawn alone) are
+// culled against the pass's view volume and drawn nearest first, after the
+// other objects; blocks have no side effects when drawn, unlike other
 // objects' (animations, first-draw uploads), which are always drawn.
 #include "game/level/RYLevelRender.h"
 
@@ -18,6 +19,7 @@
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
 #include "game/assets/RYAssets.h"
+#include "game/level/RYBlockBatch.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
@@ -31,6 +33,7 @@ constexpr float cellSize = 30.0f;
 constexpr float spinStep = 0.01f; // radians per drawing of the content
 
 RYFloorBatch floorBatch;
+RYBlockBatch blockBatch;
 QXOBJData* shadowBox = nullptr; // built on the first shadow pass; lives until exit
 
 // Half the side of the shadow box: inside the deepest surface of every block
@@ -78,9 +81,21 @@ struct ViewVolume {
     }
 };
 
-// The blocks of one pass, nearest first: hidden fragments then fail the depth
-// test before they are shaded. Kept between frames so it stops allocating.
+// The block chunks and the loose blocks of one pass, nearest first: hidden
+// fragments then fail the depth test before they are shaded. Kept between
+// frames so they stop allocating.
+std::vector<std::pair<float, const RYBlockBatch::Chunk*>> visibleChunks;
 std::vector<std::pair<float, RYBlock*>> visibleBlocks;
+
+// Sorts entries nearest first; id or chunk order breaks ties, so the order is
+// the same every frame. NaN depths (a block gone wild) are kept apart at the
+// end: they would break the sort.
+template <class Entry> void sortNearestFirst(std::vector<Entry>& entries) {
+    const auto finite = std::stable_partition(entries.begin(), entries.end(),
+                                              [](const Entry& e) { return !std::isnan(e.first); });
+    std::stable_sort(entries.begin(), finite,
+                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+}
 
 // The particle pool draws itself once its particles exist; until then the
 // level has none to show.
@@ -148,36 +163,10 @@ QXOBJData* buildFloor(const QXOBJData& tile, int32_t cellsX, int32_t cellsZ) {
 // A closed box of half side half, centred on the origin, one flat normal per face.
 QXOBJData* buildShadowBox(float half) {
     auto* box = new QXOBJData();
-    QXOBJClientVertexDataSet& set = box->dataSet;
-    set.blocks.emplace_back(QXOBJMaterialProperty());
-    for (int axis = 0; axis < 3; ++axis) {
-        const int a = (axis + 1) % 3;
-        const int b = (axis + 2) % 3;
-        for (float sign : {1.0f, -1.0f}) {
-            const size_t base = set.vertices.size();
-            const float corners[4][2] = {
-                {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
-            for (const auto& corner : corners) {
-                QXOBJVertexData vertex;
-                float position[3] = {0.0f, 0.0f, 0.0f};
-                float normal[3] = {0.0f, 0.0f, 0.0f};
-                position[axis] = sign * half;
-                position[a] = corner[0] * half;
-                position[b] = corner[1] * half;
-                normal[axis] = sign;
-                vertex.position = QXVec4(position[0], position[1], position[2], 1.0f);
-                vertex.normal = QXVec4(normal[0], normal[1], normal[2], 1.0f);
-                set.vertices.push_back(vertex);
-            }
-            // (a, b) corners run counter-clockwise seen from +axis; flip for -axis.
-            const int order[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 1, 0, 3, 2}};
-            for (int k : order[sign > 0.0f ? 0 : 1])
-                set.blocks[0].indices.push_back(static_cast<int32_t>(base) + k);
-        }
-    }
-    set.blockCount = 1;
-    set.vertexCount = static_cast<int32_t>(set.vertices.size());
-    set.finishBlocks();
+    appendShadowBox(box->dataSet, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), half);
+    box->dataSet.blockCount = 1;
+    box->dataSet.vertexCount = static_cast<int32_t>(box->dataSet.vertices.size());
+    box->dataSet.finishBlocks();
     box->upload();
     return box;
 }
@@ -208,26 +197,36 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
         shadowBox = buildShadowBox(shadowBoxHalf);
 
     helpSymbolSpinAngle += spinStep;
-    visibleBlocks.clear();
     for (const auto& entry : world.objects) {
         RYGameObject* object = entry.second;
-        if (object == nullptr) continue;
-        auto* block = dynamic_cast<RYBlock*>(object);
-        if (block == nullptr)
+        if (object != nullptr && dynamic_cast<RYBlock*>(object) == nullptr)
             object->render(transformations, program);
-        else if (volume.mayShow(block->position, blockRadius))
-            visibleBlocks.emplace_back(volume.depth(block->position), block);
     }
-    // Id order breaks ties, so the order is the same every frame. NaN depths
-    // (a block gone wild) are kept apart at the end: they would break the sort.
-    const auto finite = std::stable_partition(visibleBlocks.begin(), visibleBlocks.end(),
-                                              [](const auto& e) { return !std::isnan(e.first); });
-    std::stable_sort(visibleBlocks.begin(), finite,
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    blockBatch.update(world, shadowBoxHalf);
+    visibleChunks.clear();
+    for (int32_t i = 0; i < blockBatch.chunksX * blockBatch.chunksZ; ++i) {
+        const RYBlockBatch::Chunk& chunk = blockBatch.chunks[static_cast<size_t>(i)];
+        if (chunk.blockCount > 0 && volume.mayShow(chunk.centre, chunk.radius))
+            visibleChunks.emplace_back(volume.depth(chunk.centre), &chunk);
+    }
+    sortNearestFirst(visibleChunks);
+    visibleBlocks.clear();
+    for (RYBlock* block : blockBatch.loose)
+        if (volume.mayShow(block->position, blockRadius))
+            visibleBlocks.emplace_back(volume.depth(block->position), block);
+    sortNearestFirst(visibleBlocks);
+
     // Blocks and floor tiles are closed or face up, wound counter-clockwise
     // seen from outside: their far sides are dropped before rasterising. The
     // other models keep both sides drawn, as they were made for.
     glEnable(GL_CULL_FACE);
+    const QXVec4 origin(0.0f, 0.0f, 0.0f, 1.0f);
+    for (const auto& entry : visibleChunks) {
+        const RYBlockBatch::Chunk& chunk = *entry.second;
+        drawModelAt(pass == RYContentPass::Shadow ? chunk.shadow : chunk.lit, origin, nullptr,
+                    transformations, program);
+    }
     for (const auto& entry : visibleBlocks) {
         RYBlock* block = entry.second;
         if (pass == RYContentPass::Shadow)

@@ -36,4 +36,13 @@ Pixel readPixel(int x, int y) {
     return pixel;
 }
 
+std::vector<unsigned char> readWindowRGB() {
+    std::vector<unsigned char> pixels(800 * 600 * 3);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 } // namespace cellbreaker::test

@@ -3,6 +3,8 @@
 // until it exits. Tests run under Xvfb (Mesa llvmpipe) with SDL's dummy audio.
 #pragma once
 
+#include <vector>
+
 namespace cellbreaker::test {
 
 // Opens the window on first use and makes its GL context current. Fails the
@@ -14,5 +16,7 @@ struct Pixel {
     unsigned char r, g, b, a;
 };
 Pixel readPixel(int x, int y);
+// The whole back buffer as RGB rows from the bottom, once drawing has finished.
+std::vector<unsigned char> readWindowRGB();
 
 } // namespace cellbreaker::test

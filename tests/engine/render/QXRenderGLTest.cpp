@@ -198,12 +198,7 @@ TEST(QXRenderGL, ProgramBuiltForTheLightsThatAreOnDrawsLikeTheFullProgram) {
     auto frame = [&](QXProgram* program) {
         pass.program = program;
         renderFrame(pass);
-        std::vector<unsigned char> pixels(800 * 600 * 3);
-        glFinish();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        return cellbreaker::test::readWindowRGB();
     };
     const std::vector<unsigned char> full = frame(nullptr);
     long litSum = 0;

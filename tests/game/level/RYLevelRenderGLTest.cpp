@@ -2,7 +2,11 @@
 // tiles drawn one by one (as the floor was specified) while costing one draw,
 // follows the world's grid size, the help symbols show only while their
 // trigger is active, blocks out of a pass's view cost no draw, and a block's
-// plain shadow-pass box still shadows the floor beside it.
+// plain shadow-pass box still shadows the floor beside it. The block chunks:
+// a cluster across a chunk border looks as its blocks drawn one by one,
+// faces against a neighbour are left out (and come back when it goes), a
+// chunk is rebuilt only when a block in or next to it changes, and turned or
+// out-of-grid blocks stay out of the chunks.
 #include "game/level/RYLevelRender.h"
 
 #include <GL/glew.h>
@@ -18,6 +22,7 @@
 #include "engine/render/QXVertexBuffer.h"
 #include "engine/runtime/QXScene.h"
 #include "game/assets/RYAssets.h"
+#include "game/level/RYBlockBatch.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/physics/RYPhysicsWorld.h"
@@ -32,10 +37,16 @@ bool startOnce() {
         initializeLibrary("QXLibrary");
         loadEnvironmentModels();
         testing::internal::GetCapturedStdout();
-        if (DefaultBlockModel == nullptr) {
-            DefaultBlockModel = new QXOBJData;
-            DefaultBlockModel->read("Data\\Block\\Models\\DefaultBlock.obj");
-        }
+        const std::pair<QXOBJData**, const char*> blockModels[] = {
+            {&DefaultBlockModel, "Data\\Block\\Models\\DefaultBlock.obj"},
+            {&RedBlockModel, "Data\\Block\\Models\\RedBlock.obj"},
+            {&BlueBlockModel, "Data\\Block\\Models\\BlueBlock.obj"},
+        };
+        for (const auto& [slot, path] : blockModels)
+            if (*slot == nullptr) {
+                *slot = new QXOBJData;
+                (*slot)->read(path);
+            }
         started = DefaultTileModel != nullptr && HelpSymbolModel != nullptr;
     }
     return started;
@@ -60,14 +71,7 @@ struct LevelFixture : testing::Test {
         pass.prepare(program, scene);
         return program;
     }
-    std::vector<unsigned char> read() {
-        std::vector<unsigned char> pixels(800 * 600 * 3);
-        glFinish();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
+    std::vector<unsigned char> read() { return cellbreaker::test::readWindowRGB(); }
 };
 
 long difference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
@@ -224,4 +228,124 @@ TEST_F(BlockLevel, BlockOnTheFloorShadowsTheFloorBesideIt) {
         << "farther right the floor is lit either way";
 }
 
+int64_t triangles(const QXOBJData* mesh) {
+    int64_t total = 0;
+    for (const QXOBJVertexBlock& block : mesh->dataSet.blocks)
+        total += block.drawIndexCount / 3;
+    return total;
+}
+
+struct BlockBatch : LevelFixture {
+    RYPhysicsWorld physics;
+    RYBlockBatch batch;
+
+    void SetUp() override {
+        LevelFixture::SetUp();
+        physics.configure(QXVec4(0, -0.3f, 0, 1), QXVec4(0, 0, 0, 1), QXVec4(600, 600, 600, 1));
+        world.physicsWorld = &physics;
+    }
+    // A block of colour (0 red, 1 blue, 4 grey) in cell (x, y, z).
+    RYBlock* block(int x, int y, int z, int colour = 4) {
+        RYBlock* b = new RYBlock;
+        b->position = QXVec4(30.0f * x + 15, 30.0f * y + 15, 30.0f * z + 15, 1);
+        world.addObject(b);
+        b->setUp(&physics, colour, &world);
+        return b;
+    }
+    void remove(RYBlock* b) {
+        world.queueRemoval(b->id);
+        world.carryOutRemovals();
+    }
+    const RYBlockBatch::Chunk& chunkAt(int x, int z) const {
+        return batch.chunks[static_cast<size_t>(x / RYBlockBatch::chunkCells * batch.chunksZ +
+                                                z / RYBlockBatch::chunkCells)];
+    }
+};
+
+TEST_F(BlockBatch, NeighboursHideTheFacesBetweenThemUntilOneGoes) {
+    RYBlock* lone = block(1, 0, 1);
+    batch.update(world, 12.0f);
+    const int64_t alone = triangles(chunkAt(1, 1).lit);
+    int64_t inModel = 0;
+    for (const QXOBJVertexBlock& b : DefaultBlockModel->dataSet.blocks)
+        inModel += static_cast<int64_t>(b.indices.size()) / 3;
+    EXPECT_EQ(alone, inModel) << "a lone block keeps every triangle of its model";
+    EXPECT_EQ(triangles(chunkAt(1, 1).shadow), 12);
+
+    RYBlock* right = block(2, 0, 1);
+    block(1, 1, 1); // on top of the first
+    batch.update(world, 12.0f);
+    const int64_t three = triangles(chunkAt(1, 1).lit);
+    EXPECT_LT(three, 3 * alone - 2 * alone / 12) << "two touching pairs hide at least a side each";
+    EXPECT_EQ(triangles(chunkAt(1, 1).shadow), 36) << "shadow boxes stay whole";
+
+    remove(right);
+    batch.update(world, 12.0f);
+    const int64_t two = triangles(chunkAt(1, 1).lit);
+    EXPECT_GT(two, three - alone) << "the first block's right side is back";
+    remove(lone);
+    batch.update(world, 12.0f);
+    EXPECT_EQ(triangles(chunkAt(1, 1).lit), alone) << "the top block stands alone again";
+}
+
+TEST_F(BlockBatch, ChunksAreRebuiltOnlyWhenABlockInOrBesideThemChanges) {
+    block(4, 0, 2); // the last column of chunk (0, 0), next to chunk (1, 0)
+    block(12, 0, 12);
+    batch.update(world, 12.0f);
+    const int64_t first = batch.rebuilds;
+    batch.update(world, 12.0f);
+    EXPECT_EQ(batch.rebuilds, first) << "nothing changed, nothing rebuilt";
+
+    // A block across the chunk border may cover the first block's side: both rebuild.
+    RYBlock* neighbour = block(5, 0, 2);
+    batch.update(world, 12.0f);
+    EXPECT_EQ(batch.rebuilds, first + 2);
+    EXPECT_EQ(chunkAt(4, 2).blockCount, 1);
+    EXPECT_EQ(chunkAt(5, 2).blockCount, 1);
+    neighbour->colour = 1; // a new colour is a new model
+    batch.update(world, 12.0f);
+    EXPECT_EQ(batch.rebuilds, first + 4);
+    EXPECT_EQ(chunkAt(12, 12).blockCount, 1);
+
+    // Turned blocks and blocks beyond the grid are drawn alone.
+    RYBlock* turned = block(8, 0, 8);
+    turned->orientation = QXQuat(0.5f, 0.0f, 1.0f, 0.0f);
+    RYBlock* outside = block(25, 0, 3);
+    batch.update(world, 12.0f);
+    EXPECT_EQ(batch.loose, (std::vector<RYBlock*>{turned, outside}));
+    EXPECT_EQ(chunkAt(8, 8).blockCount, 0);
+}
+
+TEST_F(BlockBatch, AClusterAcrossAChunkBorderLooksAsItsBlocksDrawnOneByOne) {
+    for (int x = 3; x <= 6; ++x)
+        for (int z = 3; z <= 5; ++z)
+            for (int y = 0; y <= (x + z) % 2; ++y)
+                block(x, y, z, (x * 3 + z + y) % 2 == 0 ? 1 : 0);
+    block(9, 0, 9, 4);
+    batch.update(world, 12.0f);
+
+    pass.transformations.setView(40, 260, -60, 150, 0, 160, 0, 1, 0);
+    pass.transformations.updateViewProjection();
+    auto frame = [&](auto drawBlocks) {
+        QXProgram& program = begin();
+        glEnable(GL_CULL_FACE);
+        drawBlocks(program);
+        glDisable(GL_CULL_FACE);
+        return read();
+    };
+    const std::vector<unsigned char> chunked = frame([&](QXProgram& program) {
+        pass.transformations.uploadModelView();
+        pass.transformations.uploadModelViewProjection();
+        for (const RYBlockBatch::Chunk& chunk : batch.chunks)
+            if (chunk.blockCount > 0) chunk.lit->draw(program);
+    });
+    const std::vector<unsigned char> alone = frame([&](QXProgram& program) {
+        for (const auto& entry : world.objects)
+            static_cast<RYBlock*>(entry.second)->render(pass.transformations, program);
+    });
+    EXPECT_GT(lit(alone), 800L * 600 * 3 * 10) << "the cluster fills a good part of the view";
+    // Rounding of world-space against translated vertices may move an edge pixel.
+    EXPECT_LT(difference(chunked, alone), lit(alone) / 200)
+        << "no hole where a hidden face was left out";
+}
 } // namespace

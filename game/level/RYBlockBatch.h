@@ -1,0 +1,70 @@
+// The level's blocks drawn in chunks of the grid: every chunk of 5 x 5 cell
+// columns holds the blocks standing in it as one mesh per material, already
+// placed in world units, and the same blocks as plain shadow boxes. A chunk
+// is rebuilt only when a block in or next to it appears, goes or changes, so
+// a level of a thousand blocks costs a few dozen draws instead of thousands.
+// Faces pressed against a neighbouring block are left out of the mesh: two
+// touching blocks hide them from every side.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math/QXVec4.h"
+
+struct QXOBJClientVertexDataSet;
+struct QXOBJData;
+struct RYBlock;
+struct RYWorld;
+
+// Appends a closed box of half side half around centre, one flat normal per
+// face, wound counter-clockwise seen from outside, to the set's first block
+// (made if there is none).
+void appendShadowBox(QXOBJClientVertexDataSet& set, const QXVec4& centre, float half);
+
+struct RYBlockBatch {
+    static constexpr int32_t chunkCells = 5; // cell columns per chunk side
+    static constexpr float cellSize = 30.0f;
+
+    struct Chunk {
+        bool known = false;                    // signature describes the mesh below
+        uint64_t signature = 0;                // of the blocks in and around the chunk when built
+        QXOBJData* lit = nullptr;              // the blocks' models, one block per material; owned
+        QXOBJData* shadow = nullptr;           // one plain box per block; owned
+        QXVec4 centre{0.0f, 0.0f, 0.0f, 1.0f}; // bounding sphere of the blocks
+        float radius = 0.0f;
+        int32_t blockCount = 0;
+        std::vector<RYBlock*> blocks; // this frame's blocks standing in the chunk
+    };
+
+    int32_t chunksX = 0, chunksZ = 0;
+    std::vector<Chunk> chunks;
+    // Blocks the chunks cannot hold (turned, outside the grid, not at a
+    // finite place): drawn one by one, as any model.
+    std::vector<RYBlock*> loose;
+    int64_t rebuilds = 0; // chunk meshes built since start-up
+
+    // Sorts the world's blocks into chunks and rebuilds the chunks whose
+    // blocks changed. shadowHalf is the half side of each block's shadow box.
+    void update(RYWorld& world, float shadowHalf);
+
+private:
+    struct Incoming {
+        uint64_t sum = 0;
+        int32_t count = 0;
+    };
+    std::vector<Incoming> incoming;        // signatures being summed this frame
+    std::unordered_set<uint64_t> occupied; // cells of every chunked block, for hidden faces
+    // Per model, per material block, per triangle: the face (0-5, axis * 2 +
+    // negative side) that a neighbour in that direction hides, or -1.
+    std::unordered_map<const QXOBJData*, std::vector<std::vector<int8_t>>> faceOfTriangle;
+    std::vector<int32_t> remap; // source vertex -> mesh vertex, for one block
+    std::vector<uint32_t> remapStamp;
+    uint32_t stamp = 0;
+
+    void resize(int32_t cellsX, int32_t cellsZ);
+    void rebuild(Chunk& chunk, float shadowHalf);
+    const std::vector<std::vector<int8_t>>& facesOf(const QXOBJData& model);
+};
