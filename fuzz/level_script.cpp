@@ -3,6 +3,7 @@
 // Nothing may crash, hang or grow without bound: loops and object counts are
 // capped per file. The caps are lowered here so that each input stays cheap
 // while the paths that hit them are still taken.
+#include "fuzz/fuzz_scratch.h"
 #include "game/level/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYMainCharacter.h"
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <iostream> // Required for: std::cout (silenced)
 #include <string>
-#include <unistd.h> // Required for: close(), unlink()
 
 namespace {
 
@@ -23,10 +23,6 @@ RYPhysicsWorld* physicsWorld = nullptr;
 RYMainCharacter* player = nullptr;
 RYWorld* world = nullptr;
 
-void removeScratch() {
-    unlink(scratchPath.c_str());
-}
-
 void check(bool condition) {
     if (!condition) std::abort();
 }
@@ -34,12 +30,7 @@ void check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/cellbreaker-fuzz-level-XXXXXX";
-    const int descriptor = mkstemp(pattern);
-    if (descriptor < 0) std::abort();
-    close(descriptor);
-    scratchPath = pattern;
-    std::atexit(removeScratch);
+    scratchPath = fuzz_scratch::folder() / "level.lvl";
 
     // The interpreter echoes every stray line; a fuzzer makes millions.
     std::cout.rdbuf(nullptr);
@@ -53,16 +44,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world->setUp(physicsWorld, player);
     world->addObject(player);
     player->init(physicsWorld, world);
-    world->levelFileReader->loopPassLimit = 2000;
-    world->levelFileReader->objectLimit = 400;
+    // Clearing a level takes each object out of every used grid cell, so an
+    // input's cost grows with the square of its objects: at 400 a filled
+    // floor took 80 ms, at 50 a few; a loop of a few lines still reaches both caps.
+    world->levelFileReader->loopPassLimit = 250;
+    world->levelFileReader->objectLimit = 50;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(scratchPath.c_str(), "wb");
-    if (!file) std::abort();
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    fuzz_scratch::write(scratchPath, data, size);
 
     world->levelFileReader->readQuietly(scratchPath);
 

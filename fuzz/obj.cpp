@@ -3,46 +3,32 @@
 // is written beside it so that "mtllib model.mtl" reads fuzzed materials.
 // Afterwards every index must name a vertex made, and the dump must run.
 #include "engine/model/QXOBJData.h"
+#include "fuzz/fuzz_scratch.h"
 
 #include <cstdint>
-#include <cstdio>  // Required for: freopen()
-#include <cstdlib> // Required for: atexit()
+#include <cstdio> // Required for: freopen()
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h> // Required for: getpid()
 #include <vector>
 
 namespace {
 
 struct Scratch {
-    std::filesystem::path folder;
     std::string folderDataPath; // relative to the working directory, with backslashes
 
     Scratch() {
         std::freopen("/dev/null", "w", stdout);
-        folder = std::filesystem::temp_directory_path() /
-                 ("cellbreaker-fuzz-obj-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        folderDataPath =
-            std::filesystem::relative(folder, std::filesystem::current_path()).generic_string();
-        for (char& c : folderDataPath)
-            if (c == '/') c = '\\';
+        folderDataPath = cellbreaker::test::dataPathOf(fuzz_scratch::folder());
     }
 
-    static Scratch& instance() {
-        static Scratch* scratch = [] {
-            Scratch* made = new Scratch();
-            std::atexit([] { std::filesystem::remove_all(instance().folder); });
-            return made;
-        }();
+    static const Scratch& instance() {
+        static const Scratch* scratch = new Scratch();
         return *scratch;
     }
 
     std::string write(const std::string& name, std::string_view content) const {
-        std::ofstream(folder / name, std::ios::binary)
-            .write(content.data(), static_cast<std::streamsize>(content.size()));
+        fuzz_scratch::write(fuzz_scratch::folder() / name, content.data(), content.size());
         return folderDataPath + "\\" + name;
     }
 };

@@ -7,14 +7,12 @@
 
 #include "engine/animation/QXQXAChoreographyManagerData.h"
 #include "engine/animation/QXQXSSkeletonData.h"
+#include "fuzz/fuzz_scratch.h"
 
 #include <cstdint>
-#include <cstdio>  // Required for: freopen()
-#include <cstdlib> // Required for: atexit()
+#include <cstdio> // Required for: freopen()
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h> // Required for: getpid()
 
 namespace animation_fuzz {
 
@@ -29,28 +27,18 @@ struct Fixture {
         const std::filesystem::path source =
             std::filesystem::path(__FILE__).parent_path().parent_path() /
             "tests/engine/animation/fixtures/Tiny";
-        copy = std::filesystem::temp_directory_path() /
-               ("cellbreaker-fuzz-animation-" + std::to_string(getpid())) / "Tiny";
-        std::filesystem::remove_all(copy);
+        copy = fuzz_scratch::folder() / "Tiny";
         std::filesystem::create_directories(copy);
         std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
-
-        copyDataPath =
-            std::filesystem::relative(copy, std::filesystem::current_path()).generic_string();
-        for (char& c : copyDataPath)
-            if (c == '/') c = '\\';
+        copyDataPath = cellbreaker::test::dataPathOf(copy);
         skeleton.parse(dataPath("Tiny.qxs"));
         choreography.skeleton = &skeleton;
         choreography.read(dataPath("Choreography\\Tiny.qxa"));
     }
 
-    // Made once and never destroyed, so that the clean-up at exit finds it.
+    // Made once and never destroyed: the scratch folder goes at exit.
     static Fixture& instance() {
-        static Fixture* fixture = [] {
-            Fixture* made = new Fixture();
-            std::atexit([] { std::filesystem::remove_all(instance().copy.parent_path()); });
-            return made;
-        }();
+        static Fixture* fixture = new Fixture();
         return *fixture;
     }
 
@@ -62,8 +50,7 @@ struct Fixture {
         std::string host = name;
         for (char& c : host)
             if (c == '\\') c = '/';
-        std::ofstream(copy / host, std::ios::binary)
-            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        fuzz_scratch::write(copy / host, data, size);
         return dataPath(name);
     }
 };

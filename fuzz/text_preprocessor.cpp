@@ -5,13 +5,13 @@
 // includes itself.
 #include "engine/text/QXPreprocessor.h"
 #include "engine/text/QXTextFileStreamReader.h"
+#include "fuzz/fuzz_scratch.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h> // Required for: close(), unlink()
 #include <vector>
 
 namespace {
@@ -24,10 +24,6 @@ struct LineCollector : QXTextFileStreamReader {
 
 std::string scratchPath;
 
-void removeScratch() {
-    unlink(scratchPath.c_str());
-}
-
 void check(bool condition) {
     if (!condition) std::abort();
 }
@@ -35,20 +31,12 @@ void check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/cellbreaker-fuzz-include-XXXXXX";
-    const int descriptor = mkstemp(pattern);
-    if (descriptor < 0) std::abort();
-    close(descriptor);
-    scratchPath = pattern;
-    std::atexit(removeScratch);
+    scratchPath = fuzz_scratch::folder() / "include.txt";
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(scratchPath.c_str(), "wb");
-    if (!file) std::abort();
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    fuzz_scratch::write(scratchPath, data, size);
 
     std::vector<std::string> loaded;
     loadPreprocessed(loaded, scratchPath);
