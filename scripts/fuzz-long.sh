@@ -1,15 +1,23 @@
 #!/bin/bash
-# Long fuzzing: every fuzz target (fuzz/*.cpp) for 10 million executions (or a
-# time limit), each seeded with its committed corpus plus the files of the
-# shipped data it reads (models, materials, characters, stances, stance sets,
-# choreographies, shaders, levels), copied into a scratch corpus so the
-# committed one stays as it is. Prints per target the executions, coverage
-# (cov: edges, ft: features) and corpus size reached; crash inputs are kept
-# in the output folder. Figures and how to add a crash: docs/reliability.md.
+# Long fuzzing: every fuzz target (fuzz/*.cpp) for 10 million executions (or
+# until a time limit), each seeded with its committed corpus plus the files of
+# the shipped data it reads (models, materials, characters, stances, stance
+# sets, choreographies, shaders, levels), copied into a scratch corpus so the
+# committed one stays as it is. The slower targets run several libFuzzer
+# workers on one shared corpus, each doing its share of the executions; at
+# most --jobs processes run at once. Prints per target the executions of all
+# its workers added up, the coverage of the corpus reached (cov: edges,
+# ft: features, from a last pass over it), the corpus size and the crash
+# inputs, which are kept in the output folder. Figures and how to add a
+# crash: docs/reliability.md.
 #
-#   scripts/fuzz-long.sh [--build DIR] [--runs N] [--seconds S] [--jobs N] [--out DIR] [TARGET...]
+#   scripts/fuzz-long.sh [--build DIR] [--runs N] [--seconds S] [--jobs N]
+#                        [--workers N] [--out DIR] [TARGET...]
 #
-# The build must have -DCELLBREAKER_FUZZ=ON (clang); the default is build-fuzz.
+# --runs is per target, --seconds the time for the whole run (workers still
+# running then stop, and report what they did), --workers overrides the
+# per-target worker counts below. The build must have -DCELLBREAKER_FUZZ=ON
+# (clang); the default is build-fuzz.
 set -u
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +25,7 @@ build=$repo/build-fuzz
 runs=10000000
 seconds=0
 jobs=$(nproc)
+workers=0
 out=$repo/fuzz-long-out
 targets=()
 while [ $# -gt 0 ]; do
@@ -25,8 +34,9 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
+    --workers) workers=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
-    -*) echo "usage: $0 [--build DIR] [--runs N] [--seconds S] [--jobs N] [--out DIR] [TARGET...]"; exit 2 ;;
+    -*) echo "usage: $0 [--build DIR] [--runs N] [--seconds S] [--jobs N] [--workers N] [--out DIR] [TARGET...]"; exit 2 ;;
     *) targets+=("$1"); shift ;;
     esac
 done
@@ -37,6 +47,9 @@ run_dir=$build/run
 [ -d "$run_dir" ] || run_dir=$repo/data
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
+start=$(date +%s)
+deadline=0
+[ "$seconds" -gt 0 ] && deadline=$((start + seconds))
 
 # The shipped files each target reads, by file name pattern.
 seeds_for() {
@@ -54,14 +67,39 @@ seeds_for() {
     esac
 }
 
-fuzz_one() {
-    local name=$1 binary=$build/fuzz_$1
-    local corpus=$out/corpus-$name log=$out/$name.log
-    if [ ! -x "$binary" ]; then
-        echo "$name: no $binary" > "$out/$name.summary"
-        return
-    fi
-    rm -rf "$corpus"
+# Workers per target, after what one execution costs on the sanitizer build:
+# the text targets do tens of thousands a second, the readers that build a
+# world or play a skeleton a few hundred.
+workers_for() {
+    [ "$workers" -gt 0 ] && { echo "$workers"; return; }
+    case $1 in
+    text_conversions | text_path | text_tokenizer | mtl | obj_scanner) echo 1 ;;
+    stance | text_preprocessor) echo 2 ;;
+    obj) echo 4 ;;
+    *) echo 2 ;;
+    esac
+}
+# The targets that can reach their count within a couple of hours, quickest
+# first: all their workers start before any other, so that the slots they
+# free early go to the slow targets, which then share them round by round.
+quick="text_conversions text_path text_tokenizer mtl stance obj_scanner text_preprocessor obj"
+
+# The longest input mutated (longer seeds are cut to it): a reader's time
+# grows with its input. obj_scanner checks each line on its own, so a few
+# lines lose nothing; 2 KB holds every committed seed, the shaders but one
+# and a third of the models whole (the rest by their opening lines); 4 KB
+# holds every other shipped file whole.
+max_len_for() {
+    case $1 in
+    obj_scanner) echo 256 ;;
+    obj | text_preprocessor) echo 2048 ;;
+    *) echo 4096 ;;
+    esac
+}
+
+prepare() {
+    local name=$1 corpus=$out/corpus-$1
+    rm -rf "$corpus" "$out/$name".* "$out/$name-"*
     mkdir -p "$corpus"
     cp "$repo/fuzz/corpus/$name/"* "$corpus/" 2>/dev/null
     local pattern file n=0
@@ -71,35 +109,114 @@ fuzz_one() {
             cp "$file" "$corpus/shipped-$n-$(basename "$file")"
         done < <(find "$run_dir" "$repo/tests" -name "$pattern" -size -64k -print0 2>/dev/null)
     done
-    local limit=()
-    [ "$seconds" -gt 0 ] && limit=(-max_total_time="$seconds")
-    # Leak detection stays on: the readers must not keep what they allocate.
-    (cd "$repo/fuzz" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$binary" -runs="$runs" "${limit[@]}" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
-        -print_final_stats=1 -artifact_prefix="$out/$name-" "$corpus") > "$log" 2>&1
-    local status=$?
-    local done_runs stats
-    done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    stats=$(grep -E "^#[0-9]+" "$log" | tail -1 | grep -oE "cov: [0-9]+ ft: [0-9]+ corp: [0-9]+" )
-    printf '%-18s status %d  executions %s  %s  shipped seeds %d  %s\n' "$name" "$status" \
-        "${done_runs:-?}" "${stats:-?}" "$n" "$(ls "$out/$name-"* 2>/dev/null | tr '\n' ' ')" \
-        > "$out/$name.summary"
+    echo "$n" > "$out/$name.seeds"
 }
 
-pids=()
+# One worker: its share of the target's executions, on the shared corpus.
+work() {
+    local name=$1 index=$2 share=$3 binary=$build/fuzz_$1
+    local log=$out/$name.worker$index.log limit=()
+    if [ "$deadline" -gt 0 ]; then
+        local left=$((deadline - $(date +%s)))
+        [ "$left" -le 0 ] && { echo "status 0 seconds 0" > "$out/$name.worker$index.time"; return; }
+        limit=(-max_total_time="$left")
+    fi
+    local began=$(date +%s)
+    # Leak detection stays on: the readers must not keep what they allocate.
+    (cd "$repo/fuzz" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$binary" -runs="$share" "${limit[@]}" -max_len="$(max_len_for "$name")" -timeout=10 \
+        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$out/$name-" \
+        "$out/corpus-$name") > "$log" 2>&1
+    echo "status $? seconds $(($(date +%s) - began))" > "$out/$name.worker$index.time"
+}
+
+# The coverage of everything a target's workers kept, measured in one pass.
+measure() {
+    local name=$1
+    (cd "$repo/fuzz" && ASAN_OPTIONS=detect_leaks=1 "$build/fuzz_$name" -runs=0 \
+        -max_len="$(max_len_for "$name")" -timeout=10 "$out/corpus-$name") > "$out/$name.final.log" 2>&1
+}
+
+running=()
+throttle() {
+    while [ ${#running[@]} -ge "$jobs" ]; do
+        wait -n
+        local still=() pid
+        for pid in "${running[@]}"; do kill -0 "$pid" 2>/dev/null && still+=("$pid"); done
+        running=("${still[@]}")
+    done
+}
+
+ordered=()
+for name in $quick; do
+    [[ " ${targets[*]} " == *" $name "* ]] && ordered+=("$name")
+done
 for name in "${targets[@]}"; do
-    fuzz_one "$name" &
-    pids+=($!)
-    if [ ${#pids[@]} -ge "$jobs" ]; then
-        wait "${pids[0]}"
-        pids=("${pids[@]:1}")
+    [[ " $quick " == *" $name "* ]] || ordered+=("$name")
+done
+present=()
+for name in "${ordered[@]}"; do
+    if [ -x "$build/fuzz_$name" ]; then
+        prepare "$name"
+        present+=("$name")
+    else
+        echo "$name: no $build/fuzz_$name" > "$out/$name.summary"
     fi
 done
+start_worker() {
+    local name=$1 round=$2 count share
+    count=$(workers_for "$name")
+    share=$((runs / count))
+    [ "$round" -lt $((runs % count)) ] && share=$((share + 1))
+    throttle
+    work "$name" "$round" "$share" &
+    running+=($!)
+}
+for name in "${present[@]}"; do
+    [[ " $quick " == *" $name "* ]] || continue
+    for ((round = 0; round < $(workers_for "$name"); ++round)); do start_worker "$name" $round; done
+done
+# The slow targets round by round, so that each has a worker before any has two.
+for ((round = 0; round < 64; ++round)); do
+    for name in "${present[@]}"; do
+        [[ " $quick " == *" $name "* ]] || [ $round -ge "$(workers_for "$name")" ] ||
+            start_worker "$name" $round
+    done
+done
 wait
+running=()
+for name in "${present[@]}"; do
+    throttle
+    measure "$name" &
+    running+=($!)
+done
+wait
+
 failed=0
+for name in "${present[@]}"; do
+    total=0 status=0 core_seconds=0 count=0
+    for log in "$out/$name".worker*.log; do
+        [ -e "$log" ] || continue
+        done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+        total=$((total + ${done_runs:-0}))
+        count=$((count + 1))
+    done
+    for time in "$out/$name".worker*.time; do
+        read -r _ worker_status _ worker_seconds < "$time"
+        [ "$worker_status" -ne 0 ] && status=$worker_status
+        core_seconds=$((core_seconds + worker_seconds))
+    done
+    [ "$total" -lt "$runs" ] && [ "$status" -eq 0 ] && status=124 # stopped by the time limit
+    stats=$(grep -E "^#[0-9]+" "$out/$name.final.log" | grep -oE "cov: [0-9]+ ft: [0-9]+ corp: [0-9]+" | tail -1)
+    rate=0
+    [ "$core_seconds" -gt 0 ] && rate=$((total / core_seconds))
+    printf '%-18s status %d  executions %s  workers %d  exec/s per worker %d  %s  shipped seeds %d  %s\n' \
+        "$name" "$status" "$total" "$count" "$rate" "${stats:-?}" "$(cat "$out/$name.seeds")" \
+        "$(ls "$out/$name-"* 2>/dev/null | tr '\n' ' ')" > "$out/$name.summary"
+done
 for name in "${targets[@]}"; do
     cat "$out/$name.summary"
     grep -q "status 0 " "$out/$name.summary" || failed=1
 done
-echo "fuzz-long: logs, corpora and crash inputs in $out"
+echo "fuzz-long: $(($(date +%s) - start)) s; logs, corpora and crash inputs in $out"
 exit $failed
