@@ -5,6 +5,7 @@
 #include "game/level/RYBlockBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/model/QXOBJData.h"
@@ -17,13 +18,35 @@ namespace {
 constexpr float placeLimit = 1.0e6f;
 constexpr int64_t keyBias = int64_t{1} << 20;
 
-// How close to its cell's side a triangle must lie to belong to that side,
-// and how far inside the side's edges: the generated blocks keep their
-// recessed panels and emblems within the first, their bevels outside the
-// second, so a neighbour hides the panel while the bevels still close the
-// seam between the two blocks.
-constexpr float faceDepth = 1.5f;
-constexpr float faceEdge = 0.5f;
+// How close to a side of its cell every corner of a triangle must lie for
+// the triangle to count as lying against that side. The generated blocks keep
+// their recessed panels and emblems within this of the side; bevels lie
+// against two sides (three at a corner).
+constexpr float sideDepth = 1.5f;
+
+// The 26 cells around a block, as bit (dx + 1) * 9 + (dy + 1) * 3 + (dz + 1).
+constexpr uint32_t cellBit(int dx, int dy, int dz) {
+    return uint32_t{1} << ((dx + 1) * 9 + (dy + 1) * 3 + (dz + 1));
+}
+
+// For a set of sides (bit 2 * axis for the positive side, 2 * axis + 1 for
+// the negative), the cells that must hold blocks for whatever lies against
+// all those sides to be shut in: every cell of the box those sides span
+// around the block. Against one side that is the neighbour there; on a
+// bevel, both neighbours and the cell across the edge.
+uint32_t cellsShuttingIn(unsigned sides) {
+    int low[3], high[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = sides >> (2 * axis + 1) & 1u ? -1 : 0;
+        high[axis] = sides >> (2 * axis) & 1u ? 1 : 0;
+    }
+    uint32_t cells = 0;
+    for (int dx = low[0]; dx <= high[0]; ++dx)
+        for (int dy = low[1]; dy <= high[1]; ++dy)
+            for (int dz = low[2]; dz <= high[2]; ++dz)
+                if (dx != 0 || dy != 0 || dz != 0) cells |= cellBit(dx, dy, dz);
+    return cells;
+}
 
 uint64_t mix(uint64_t x) {
     x += 0x9e3779b97f4a7c15ull;
@@ -99,8 +122,8 @@ void RYBlockBatch::resize(int32_t cellsX, int32_t cellsZ) {
 }
 
 void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
-    const int32_t cellsX = world.gridSize[0];
-    const int32_t cellsZ = world.gridSize[2];
+    cellsX = world.gridSize[0];
+    cellsZ = world.gridSize[2];
     resize(cellsX, cellsZ);
     const size_t used = static_cast<size_t>(chunksX) * static_cast<size_t>(chunksZ);
     incoming.assign(used, Incoming());
@@ -166,47 +189,50 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
     }
 }
 
-const std::vector<std::vector<int8_t>>& RYBlockBatch::facesOf(const QXOBJData& model) {
-    auto found = faceOfTriangle.find(&model);
-    if (found != faceOfTriangle.end()) return found->second;
+const std::vector<std::vector<uint8_t>>& RYBlockBatch::sidesOf(const QXOBJData& model) {
+    auto found = sidesOfTriangle.find(&model);
+    if (found != sidesOfTriangle.end()) return found->second;
     const QXOBJClientVertexDataSet& set = model.dataSet;
     const float half = cellSize / 2.0f;
-    // Only a model that fits its cell can be hidden by its neighbours.
+    // Only a model that fits its cell can be shut in by its neighbours.
     bool fits = true;
     for (const QXOBJVertexData& vertex : set.vertices) {
         const float p[3] = {vertex.position.x, vertex.position.y, vertex.position.z};
         for (float c : p)
             fits = fits && std::fabs(c) <= half + 0.01f;
     }
-    std::vector<std::vector<int8_t>>& faces = faceOfTriangle[&model];
+    std::vector<std::vector<uint8_t>>& sides = sidesOfTriangle[&model];
     for (const QXOBJVertexBlock& block : set.blocks) {
-        std::vector<int8_t>& ofBlock = faces.emplace_back(block.indices.size() / 3, int8_t{-1});
+        std::vector<uint8_t>& ofBlock = sides.emplace_back(block.indices.size() / 3, uint8_t{0});
         if (!fits) continue;
         for (size_t t = 0; t < ofBlock.size(); ++t) {
-            for (int face = 0; face < 6 && ofBlock[t] < 0; ++face) {
-                const int axis = face / 2;
-                const float sign = face % 2 == 0 ? 1.0f : -1.0f;
-                bool onFace = true;
-                for (int k = 0; k < 3 && onFace; ++k) {
-                    const size_t index = static_cast<size_t>(block.indices[3 * t + k]);
-                    if (index >= set.vertices.size()) {
-                        onFace = false;
-                        break;
-                    }
-                    const QXVec4& p = set.vertices[index].position;
-                    const float c[3] = {p.x, p.y, p.z};
-                    onFace = sign * c[axis] >= half - faceDepth &&
-                             std::fabs(c[(axis + 1) % 3]) <= half - faceEdge &&
-                             std::fabs(c[(axis + 2) % 3]) <= half - faceEdge;
+            unsigned against = 0x3fu;
+            for (int k = 0; k < 3; ++k) {
+                const size_t index = static_cast<size_t>(block.indices[3 * t + k]);
+                if (index >= set.vertices.size()) {
+                    against = 0;
+                    break;
                 }
-                if (onFace) ofBlock[t] = static_cast<int8_t>(face);
+                const QXVec4& p = set.vertices[index].position;
+                const float c[3] = {p.x, p.y, p.z};
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (c[axis] < half - sideDepth) against &= ~(1u << (2 * axis));
+                    if (-c[axis] < half - sideDepth) against &= ~(1u << (2 * axis + 1));
+                }
             }
+            ofBlock[t] = static_cast<uint8_t>(against);
         }
     }
-    return faces;
+    return sides;
 }
 
 void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
+    static const std::array<uint32_t, 64> shutInCells = [] {
+        std::array<uint32_t, 64> cells{};
+        for (unsigned against = 0; against < 64; ++against)
+            cells[against] = cellsShuttingIn(against);
+        return cells;
+    }();
     if (chunk.lit == nullptr) chunk.lit = new QXOBJData();
     if (chunk.shadow == nullptr) chunk.shadow = new QXOBJData();
     QXOBJClientVertexDataSet& lit = chunk.lit->dataSet;
@@ -223,7 +249,7 @@ void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
         const RYBlock& block = *chunk.blocks[n];
         const QXOBJData& model = **blockModelSlot(block.colour);
         const QXOBJClientVertexDataSet& from = model.dataSet;
-        const std::vector<std::vector<int8_t>>& faces = facesOf(model);
+        const std::vector<std::vector<uint8_t>>& sides = sidesOf(model);
         int64_t cell[3];
         cellOf(block, cell);
         const float p[3] = {block.position.x, block.position.y, block.position.z};
@@ -232,12 +258,20 @@ void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
             high[i] = n == 0 ? p[i] : std::max(high[i], p[i]);
         }
 
-        bool hidden[6];
-        for (int face = 0; face < 6; ++face) {
-            int64_t next[3] = {cell[0], cell[1], cell[2]};
-            next[face / 2] += face % 2 == 0 ? 1 : -1;
-            hidden[face] = occupied.count(cellKey(next[0], next[1], next[2])) != 0;
-        }
+        // Which of the 26 cells around hold a block; the floor fills the
+        // layer below the grid, where no camera looks from.
+        uint32_t around = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const int64_t x = cell[0] + dx, y = cell[1] + dy, z = cell[2] + dz;
+                    const bool floor = y == -1 && x >= 0 && x < cellsX && z >= 0 && z < cellsZ;
+                    if (floor || occupied.count(cellKey(x, y, z)) != 0)
+                        around |= cellBit(dx, dy, dz);
+                }
+        bool shutIn[64];
+        for (unsigned against = 0; against < 64; ++against)
+            shutIn[against] = against != 0 && (shutInCells[against] & ~around) == 0;
 
         if (remap.size() < from.vertices.size()) {
             remap.resize(from.vertices.size());
@@ -247,9 +281,8 @@ void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
         for (size_t b = 0; b < from.blocks.size(); ++b) {
             const std::vector<int32_t>& indices = from.blocks[b].indices;
             QXOBJVertexBlock* target = nullptr;
-            for (size_t t = 0; t < faces[b].size(); ++t) {
-                const int8_t face = faces[b][t];
-                if (face >= 0 && hidden[face]) continue;
+            for (size_t t = 0; t < sides[b].size(); ++t) {
+                if (shutIn[sides[b][t]]) continue;
                 if (target == nullptr) {
                     const std::pair<const QXOBJData*, size_t> source(&model, b);
                     auto at = std::find(sources.begin(), sources.end(), source);

@@ -3,8 +3,9 @@
 // placed in world units, and the same blocks as plain shadow boxes. A chunk
 // is rebuilt only when a block in or next to it appears, goes or changes, so
 // a level of a thousand blocks costs a few dozen draws instead of thousands.
-// Faces pressed against a neighbouring block are left out of the mesh: two
-// touching blocks hide them from every side.
+// Whatever lies against a side of a block's cell is left out of the mesh
+// when blocks fill the cells on that side (or the floor lies under it):
+// touching blocks hide it from every side.
 #pragma once
 
 #include <cstdint>
@@ -57,14 +58,16 @@ private:
     };
     std::vector<Incoming> incoming;        // signatures being summed this frame
     std::unordered_set<uint64_t> occupied; // cells of every chunked block, for hidden faces
-    // Per model, per material block, per triangle: the face (0-5, axis * 2 +
-    // negative side) that a neighbour in that direction hides, or -1.
-    std::unordered_map<const QXOBJData*, std::vector<std::vector<int8_t>>> faceOfTriangle;
-    std::vector<int32_t> remap; // source vertex -> mesh vertex, for one block
+    // Per model, per material block, per triangle: the sides of the cell the
+    // triangle lies against (bit 2 * axis positive, 2 * axis + 1 negative).
+    // Blocks in every cell those sides face shut it in, and it is left out.
+    std::unordered_map<const QXOBJData*, std::vector<std::vector<uint8_t>>> sidesOfTriangle;
+    int32_t cellsX = 0, cellsZ = 0; // the grid of this update
+    std::vector<int32_t> remap;     // source vertex -> mesh vertex, for one block
     std::vector<uint32_t> remapStamp;
     uint32_t stamp = 0;
 
     void resize(int32_t cellsX, int32_t cellsZ);
     void rebuild(Chunk& chunk, float shadowHalf);
-    const std::vector<std::vector<int8_t>>& facesOf(const QXOBJData& model);
+    const std::vector<std::vector<uint8_t>>& sidesOf(const QXOBJData& model);
 };

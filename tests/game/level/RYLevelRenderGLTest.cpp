@@ -263,7 +263,7 @@ struct BlockBatch : LevelFixture {
 };
 
 TEST_F(BlockBatch, NeighboursHideTheFacesBetweenThemUntilOneGoes) {
-    RYBlock* lone = block(1, 0, 1);
+    RYBlock* lone = block(1, 2, 1); // in the air
     batch.update(world, 12.0f);
     const int64_t alone = triangles(chunkAt(1, 1).lit);
     int64_t inModel = 0;
@@ -272,8 +272,8 @@ TEST_F(BlockBatch, NeighboursHideTheFacesBetweenThemUntilOneGoes) {
     EXPECT_EQ(alone, inModel) << "a lone block keeps every triangle of its model";
     EXPECT_EQ(triangles(chunkAt(1, 1).shadow), 12);
 
-    RYBlock* right = block(2, 0, 1);
-    block(1, 1, 1); // on top of the first
+    RYBlock* right = block(2, 2, 1);
+    block(1, 3, 1); // on top of the first
     batch.update(world, 12.0f);
     const int64_t three = triangles(chunkAt(1, 1).lit);
     EXPECT_LT(three, 3 * alone - 2 * alone / 12) << "two touching pairs hide at least a side each";
@@ -286,6 +286,11 @@ TEST_F(BlockBatch, NeighboursHideTheFacesBetweenThemUntilOneGoes) {
     remove(lone);
     batch.update(world, 12.0f);
     EXPECT_EQ(triangles(chunkAt(1, 1).lit), alone) << "the top block stands alone again";
+
+    // The floor hides what lies against it.
+    block(7, 0, 7);
+    batch.update(world, 12.0f);
+    EXPECT_LT(triangles(chunkAt(7, 7).lit), alone - alone / 12);
 }
 
 TEST_F(BlockBatch, ChunksAreRebuiltOnlyWhenABlockInOrBesideThemChanges) {

@@ -18,8 +18,10 @@ CHAMFER = 1.2  # edge bevel of the cube
 FRAME_IN = 11.0  # inner edge of the raised frame on each face
 PANEL = 10.0  # half-size of the recessed panel
 PANEL_H = HALF - 1.0  # panel height: 1 unit below the frame
-EMBLEM_TOP = HALF - 0.15  # emblems stay just inside the cell
-EMBLEM_INSET = 0.45
+# Emblems are flat plates lifted off the panel, without walls: a level draws
+# hundreds of blocks, and the walls were most of a block's triangles while
+# showing as a pixel or two. The colour against the panel carries the shape.
+EMBLEM_H = PANEL_H + 0.3
 
 
 def _shell(mesh, body, panel_mat):
@@ -37,33 +39,32 @@ def _emblem_x(mesh, mat, f):
     r = PANEL - 1.9
     for a, b in (((-r, -r), (r, r)), ((-r, r), (r, -r))):
         outer, inner = shapes.bar(a, b, 3.4)
-        shapes.raise_band(mesh, mat, f, outer, inner, PANEL_H, EMBLEM_TOP, EMBLEM_INSET)
+        shapes.flat_band(mesh, mat, f, outer, inner, EMBLEM_H)
 
 
 def _emblem_o(mesh, mat, f):
     # An octagonal ring: eight facets read as an O at block size and keep the
     # blue block near the others' triangle count (a level has hundreds).
     outer, inner = shapes.arc(0.0, 0.0, 8.2, 4.6, math.pi / 8.0, math.pi / 8.0 + 2.0 * math.pi, 8)
-    shapes.raise_band(mesh, mat, f, outer[:-1], inner[:-1], PANEL_H, EMBLEM_TOP, EMBLEM_INSET,
-                      closed=True)
+    shapes.flat_band(mesh, mat, f, outer[:-1], inner[:-1], EMBLEM_H, closed=True)
 
 
 def _emblem_ribs(mesh, mat, f):
     for v in (-5.6, 0.0, 5.6):
         outer, inner = shapes.bar((-8.0, v), (8.0, v), 2.6)
-        shapes.raise_band(mesh, mat, f, outer, inner, PANEL_H, EMBLEM_TOP, EMBLEM_INSET)
+        shapes.flat_band(mesh, mat, f, outer, inner, EMBLEM_H)
 
 
 def _emblem_chevrons(mesh, mat, f):
     # Two upward chevrons: the elevator's direction of travel.
     for v in (-5.0, 2.2):
         outer, inner = shapes.polyline([(-7.2, v - 1.2), (0.0, v + 5.0), (7.2, v - 1.2)], 2.8)
-        shapes.raise_band(mesh, mat, f, outer, inner, PANEL_H, EMBLEM_TOP, EMBLEM_INSET)
+        shapes.flat_band(mesh, mat, f, outer, inner, EMBLEM_H)
 
 
 def _emblem_diamond(mesh, mat, f):
-    shapes.raise_polygon(mesh, mat, f, [(0.0, -7.6), (7.6, 0.0), (0.0, 7.6), (-7.6, 0.0)],
-                         PANEL_H, EMBLEM_TOP, 1.2)
+    mesh.poly(mat, [f.at(a, b, EMBLEM_H) for a, b in [(0.0, -7.6), (7.6, 0.0), (0.0, 7.6), (-7.6, 0.0)]],
+              f.w)
 
 
 def _emblem_checker(mesh, light, dark, f):

@@ -148,6 +148,16 @@ def raise_polygon(mesh, mat, frame, pts, base, top, inset=0.0, bottom=False):
                         frame.at(tb[0], tb[1], top), frame.at(ta[0], ta[1], top)], hint)
 
 
+def flat_band(mesh, mat, frame, outer, inner, h, closed=False):
+    """The top of a relief strip alone, at height `h`: for emblems drawn by the
+    hundred, where walls a pixel wide would cost more triangles than the rest."""
+    n = len(outer)
+    for k in range(n) if closed else range(n - 1):
+        k2 = (k + 1) % n
+        mesh.poly(mat, [frame.at(*outer[k], h), frame.at(*outer[k2], h),
+                        frame.at(*inner[k2], h), frame.at(*inner[k], h)], frame.w)
+
+
 def raise_band(mesh, mat, frame, outer, inner, base, top, inset=0.0, closed=False):
     """A relief strip between two matching polylines (arcs, rings, bars). The top
     is pulled in from both rims by `inset`; open strips get end caps."""
