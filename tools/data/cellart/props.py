@@ -58,9 +58,11 @@ def blue_ammo():
     mesh = Mesh("BlueAmmo")
     r = mesh.material(ring)
     c = mesh.material(core)
-    shapes.torus(mesh, r, (0.0, 0.0, 0.0), (0.0, 0.0, 1.0), 8.6, 1.5, 32, 10)
-    shapes.torus(mesh, r, (0.0, 0.0, 0.0), (1.0, 0.0, 0.0), 8.6, 1.5, 32, 10)
-    shapes.sphere(mesh, c, (0.0, 0.0, 0.0), 4.4, 10, 16)
+    # Smooth normals round the facets off: 20 x 6 rings and a 8 x 12 core
+    # read as round at pickup size for a fraction of the triangles.
+    shapes.torus(mesh, r, (0.0, 0.0, 0.0), (0.0, 0.0, 1.0), 8.6, 1.5, 20, 6)
+    shapes.torus(mesh, r, (0.0, 0.0, 0.0), (1.0, 0.0, 0.0), 8.6, 1.5, 20, 6)
+    shapes.sphere(mesh, c, (0.0, 0.0, 0.0), 4.4, 8, 12)
     return mesh
 
 
@@ -143,7 +145,8 @@ def _question_mark(mesh, mat, frame, base, top, size, lift):
     def sc(pts):
         return [(a * size, b * size + lift) for a, b in pts]
 
-    outer, inner = shapes.arc(0.0, 3.0, 4.5, 2.2, math.radians(200.0), math.radians(-90.0), 18)
+    # Ten facets keep the hook round at lantern size; a level shows a dozen.
+    outer, inner = shapes.arc(0.0, 3.0, 4.5, 2.2, math.radians(200.0), math.radians(-90.0), 10)
     shapes.raise_band(mesh, mat, frame, sc(outer), sc(inner), base, top, 0.3)
     outer, inner = shapes.bar((0.0, 0.6), (0.0, -3.4), 2.3)
     shapes.raise_band(mesh, mat, frame, sc(outer), sc(inner), base, top, 0.3)
