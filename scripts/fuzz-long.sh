@@ -84,15 +84,18 @@ workers_for() {
 # free early go to the slow targets, which then share them round by round.
 quick="text_conversions text_path text_tokenizer mtl stance obj_scanner text_preprocessor obj"
 
-# The longest input mutated (longer seeds are cut to it): a reader's time
-# grows with its input. obj_scanner checks each line on its own, so a few
-# lines lose nothing; 2 KB holds every committed seed, the shaders but one
-# and a third of the models whole (the rest by their opening lines); 4 KB
-# holds every other shipped file whole.
+# The longest input mutated (longer seeds are cut to it). A reader's time
+# grows with its input, and libFuzzer lets inputs grow up to this as a run
+# goes on. obj_scanner checks each line on its own, so a few lines lose
+# nothing; 1 KB holds every shipped and committed level, material, stance
+# and stance set whole, and nine shaders of twelve; 2 KB a third of the
+# models (the others by their opening lines); 4 KB every character and
+# choreography.
 max_len_for() {
     case $1 in
     obj_scanner) echo 256 ;;
-    obj | text_preprocessor) echo 2048 ;;
+    level_script | mtl | stance | stance_set | text_preprocessor) echo 1024 ;;
+    obj) echo 2048 ;;
     *) echo 4096 ;;
     esac
 }
