@@ -167,6 +167,25 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
         }
     }
 
+    // Tiles under blocks, then those whose whole neighbourhood is under blocks.
+    const size_t tiles = static_cast<size_t>(std::max(cellsX, 0)) * std::max(cellsZ, 0);
+    standing.assign(tiles, 0);
+    for (size_t i = 0; i < used; ++i)
+        for (const RYBlock* block : chunks[i].blocks) {
+            int64_t cell[3];
+            cellOf(*block, cell);
+            if (cell[1] == 0) standing[static_cast<size_t>(cell[0] * cellsZ + cell[2])] = 1;
+        }
+    hiddenTiles.assign(tiles, 0);
+    for (int32_t x = 1; x + 1 < cellsX; ++x)
+        for (int32_t z = 1; z + 1 < cellsZ; ++z) {
+            bool shut = true;
+            for (int dx = -1; dx <= 1 && shut; ++dx)
+                for (int dz = -1; dz <= 1 && shut; ++dz)
+                    shut = standing[static_cast<size_t>((x + dx) * cellsZ + z + dz)] != 0;
+            hiddenTiles[static_cast<size_t>(x * cellsZ + z)] = shut ? 1 : 0;
+        }
+
     bool occupancyReady = false;
     for (size_t i = 0; i < used; ++i) {
         Chunk& chunk = chunks[i];

@@ -45,6 +45,9 @@ struct RYBlockBatch {
     // Blocks the chunks cannot hold (turned, outside the grid, not at a
     // finite place): drawn one by one, as any model.
     std::vector<RYBlock*> loose;
+    // The floor tiles that blocks hide wholly (x * cellsZ + z): a block stands
+    // on the tile and on all eight around it, so every seam near it is shut.
+    std::vector<uint8_t> hiddenTiles;
     int64_t rebuilds = 0; // chunk meshes built since start-up
 
     // Sorts the world's blocks into chunks and rebuilds the chunks whose
@@ -57,6 +60,7 @@ private:
         int32_t count = 0;
     };
     std::vector<Incoming> incoming;        // signatures being summed this frame
+    std::vector<uint8_t> standing;         // tiles with a block on them this frame
     std::unordered_set<uint64_t> occupied; // cells of every chunked block, for hidden faces
     // Per model, per material block, per triangle: the sides of the cell the
     // triangle lies against (bit 2 * axis positive, 2 * axis + 1 negative).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/QXOnScreenDefaultRender.h"
 
@@ -20,15 +21,18 @@ extern float helpSymbolSpinAngle;
 
 // The floor as one vertex buffer holding every tile of the grid (built on
 // first use from DefaultTileModel): drawn in one call instead of one per cell.
-// Falls back to tile-by-tile drawing while the tile model is not loaded.
+// Tiles that blocks hide wholly are left out. Draws nothing while the tile
+// model is not loaded.
 struct RYFloorBatch {
     int32_t cellsX = 0, cellsZ = 0;       // grid size the batch was built for
     const QXOBJData* tileModel = nullptr; // the model the batch was built from
+    std::vector<uint8_t> hiddenTiles;     // the tiles left out, x * cellsZ + z
     QXOBJData* model = nullptr;           // the batched floor; owned, lives until exit
 
-    // Draws the floor of cellsX x cellsZ tiles at height 0 into transformations.
-    void draw(int32_t cellsX, int32_t cellsZ, QXTransformations& transformations,
-              const QXProgram& program);
+    // Draws the floor of cellsX x cellsZ tiles at height 0 into transformations,
+    // without the tiles marked in hidden (x * cellsZ + z; shorter means shown).
+    void draw(int32_t cellsX, int32_t cellsZ, const std::vector<uint8_t>& hidden,
+              QXTransformations& transformations, const QXProgram& program);
 };
 
 // Which pass draws the content. Blocks outside the pass's view volume are

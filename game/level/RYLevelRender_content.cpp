@@ -32,7 +32,11 @@ namespace {
 constexpr float cellSize = 30.0f;
 constexpr float spinStep = 0.01f; // radians per drawing of the content
 
+// The lit pass leaves out the tiles blocks hide; the shadow pass keeps them,
+// so light passing between the shadow boxes still meets the floor.
 RYFloorBatch floorBatch;
+RYFloorBatch shadowFloorBatch;
+const std::vector<uint8_t> noHiddenTiles;
 RYBlockBatch blockBatch;
 QXOBJData* shadowBox = nullptr; // built on the first shadow pass; lives until exit
 
@@ -127,21 +131,27 @@ void drawModelAt(const QXOBJData* model, const QXVec4& position, const QXQuat* r
     transformations.matrixStack.pop();
 }
 
-// cellsX x cellsZ copies of tile, each block's indices shifted to its copy.
-QXOBJData* buildFloor(const QXOBJData& tile, int32_t cellsX, int32_t cellsZ) {
-    auto* floor = new QXOBJData();
+// Fills floor with cellsX x cellsZ copies of tile, each block's indices
+// shifted to its copy, leaving out the tiles marked in hidden.
+void buildFloor(QXOBJData& floor, const QXOBJData& tile, int32_t cellsX, int32_t cellsZ,
+                const std::vector<uint8_t>& hidden) {
     const QXOBJClientVertexDataSet& from = tile.dataSet;
-    QXOBJClientVertexDataSet& to = floor->dataSet;
+    QXOBJClientVertexDataSet& to = floor.dataSet;
     const size_t tileVertices = from.vertices.size();
     const size_t tiles = static_cast<size_t>(cellsX) * static_cast<size_t>(cellsZ);
     to.positionComponents = from.positionComponents;
     to.normalComponents = from.normalComponents;
     to.textureComponents = from.textureComponents;
+    to.vertices.clear();
+    to.blocks.clear();
     to.vertices.reserve(tileVertices * tiles);
     for (const QXOBJVertexBlock& block : from.blocks)
         to.blocks.emplace_back(block.material);
     for (int32_t x = 0; x < cellsX; ++x) {
         for (int32_t z = 0; z < cellsZ; ++z) {
+            const size_t cell =
+                static_cast<size_t>(x) * static_cast<size_t>(cellsZ) + static_cast<size_t>(z);
+            if (cell < hidden.size() && hidden[cell]) continue;
             const size_t base = to.vertices.size();
             for (QXOBJVertexData vertex : from.vertices) {
                 vertex.position.x += cellSize * static_cast<float>(x);
@@ -156,8 +166,7 @@ QXOBJData* buildFloor(const QXOBJData& tile, int32_t cellsX, int32_t cellsZ) {
     to.blockCount = static_cast<int32_t>(to.blocks.size());
     to.vertexCount = static_cast<int32_t>(to.vertices.size());
     to.finishBlocks();
-    floor->upload();
-    return floor;
+    floor.upload();
 }
 
 // A closed box of half side half, centred on the origin, one flat normal per face.
@@ -173,17 +182,19 @@ QXOBJData* buildShadowBox(float half) {
 
 } // namespace
 
-void RYFloorBatch::draw(int32_t cellsX, int32_t cellsZ, QXTransformations& transformations,
-                        const QXProgram& program) {
+void RYFloorBatch::draw(int32_t cellsX, int32_t cellsZ, const std::vector<uint8_t>& hidden,
+                        QXTransformations& transformations, const QXProgram& program) {
     if (cellsX <= 0 || cellsZ <= 0 || DefaultTileModel == nullptr) return;
-    // Rebuilt only when the grid or the tile model changes, which the game
-    // never does after start-up: the old batch is kept, as every GL object is.
+    // Rebuilt in the same buffer when the grid, the tile model or the hidden
+    // tiles change: when a level loads or a block on the floor comes or goes.
     if (model == nullptr || this->cellsX != cellsX || this->cellsZ != cellsZ ||
-        tileModel != DefaultTileModel) {
-        model = buildFloor(*DefaultTileModel, cellsX, cellsZ);
+        tileModel != DefaultTileModel || hiddenTiles != hidden) {
+        if (model == nullptr) model = new QXOBJData();
+        buildFloor(*model, *DefaultTileModel, cellsX, cellsZ, hidden);
         this->cellsX = cellsX;
         this->cellsZ = cellsZ;
         tileModel = DefaultTileModel;
+        hiddenTiles = hidden;
     }
     drawModelAt(model, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), nullptr, transformations, program);
 }
@@ -243,7 +254,12 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
 
     // The floor always covers the whole grid, whatever the level's own size.
     glEnable(GL_CULL_FACE);
-    floorBatch.draw(world.gridSize[0], world.gridSize[2], transformations, program);
+    if (pass == RYContentPass::Shadow)
+        shadowFloorBatch.draw(world.gridSize[0], world.gridSize[2], noHiddenTiles, transformations,
+                              program);
+    else
+        floorBatch.draw(world.gridSize[0], world.gridSize[2], blockBatch.hiddenTiles,
+                        transformations, program);
     glDisable(GL_CULL_FACE);
 
     if (world.particlePool) drawParticles(*world.particlePool, transformations, program);

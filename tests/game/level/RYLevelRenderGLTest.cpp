@@ -321,6 +321,22 @@ TEST_F(BlockBatch, ChunksAreRebuiltOnlyWhenABlockInOrBesideThemChanges) {
     EXPECT_EQ(chunkAt(8, 8).blockCount, 0);
 }
 
+TEST_F(BlockBatch, OnlyTilesWithBlocksOnThemAndAllAroundAreLeftOutOfTheFloor) {
+    std::vector<RYBlock*> patch;
+    for (int x = 5; x <= 7; ++x)
+        for (int z = 5; z <= 7; ++z)
+            patch.push_back(block(x, 0, z));
+    block(6, 1, 12); // not on the floor
+    batch.update(world, 12.0f);
+    std::vector<uint8_t> expected(20 * 20, 0);
+    expected[6 * 20 + 6] = 1;
+    EXPECT_EQ(batch.hiddenTiles, expected) << "the middle of the patch only";
+
+    remove(patch.back()); // a corner: the seam by the middle tile opens
+    batch.update(world, 12.0f);
+    EXPECT_EQ(batch.hiddenTiles, std::vector<uint8_t>(20 * 20, 0));
+}
+
 TEST_F(BlockBatch, AClusterAcrossAChunkBorderLooksAsItsBlocksDrawnOneByOne) {
     for (int x = 3; x <= 6; ++x)
         for (int z = 3; z <= 5; ++z)
