@@ -35,14 +35,14 @@ QXProgram* QXLibrary::defaultRenderProgramFor(unsigned litEntries) {
         return defaultRenderProgram();
     QXProgram*& variant = defaultRenderVariants[litEntries];
     if (variant == nullptr) {
-        // The shader compiles a light in where QX_SPOT_LIGHT_<i> is 1.
+        // Both shaders compile a light in where QX_SPOT_LIGHT_<i> is 1.
         std::string preamble = "#define QX_SPOT_LIGHT_SET";
         for (int i = 0; i < QXProgram::spotLightCount; ++i)
             preamble += "\n#define QX_SPOT_LIGHT_" + std::to_string(i) +
                         ((litEntries >> i) & 1u ? " 1" : " 0");
         const std::string base = root + "\\GLSL\\" + programBaseNames[DefaultRender];
         variant = new QXProgram;
-        variant->addVertexShader(base + ".vs");
+        variant->addVertexShader(base + ".vs", preamble);
         variant->addFragmentShader(base + ".fs", preamble);
         variant->link();
         variant->bindNames();

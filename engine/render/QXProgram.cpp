@@ -11,9 +11,9 @@ const char* const spotLightPrefix = "qx_spot_light";
 
 } // namespace
 
-void QXProgram::addVertexShader(const std::string& path) {
+void QXProgram::addVertexShader(const std::string& path, const std::string& preamble) {
     QXShader* shader = new QXShader(GL_VERTEX_SHADER);
-    shader->compile(path);
+    shader->compile(path, preamble);
     shaders.push_back(shader);
 }
 

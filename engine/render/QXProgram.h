@@ -39,8 +39,8 @@ struct QXProgram {
     QXProgram(const QXProgram&) = delete; // the shaders are owned
     QXProgram& operator=(const QXProgram&) = delete;
 
-    void addVertexShader(const std::string& path);
     // preamble: lines placed after the shader's "#version" line (see QXShader).
+    void addVertexShader(const std::string& path, const std::string& preamble = std::string());
     void addFragmentShader(const std::string& path, const std::string& preamble = std::string());
     // Creates the program, attaches the shaders in list order and links.
     // "qx_vertex" is bound to attribute 0 first: immediate-mode drawing emits

@@ -30,9 +30,13 @@ uniform vec4 qx_specular_color;
 
 varying vec3 eyePosition;
 varying vec3 eyeNormal;
+varying vec4 lightClip0; // light i's clip coordinates of this point, from the vertex shader
+varying vec4 lightClip1;
+varying vec4 lightClip2;
+varying vec4 lightClip3;
 
-// Materials send no shininess, so every highlight has the same spread.
-const float shininess = 32.0;
+// Materials send no shininess, so every highlight has the same spread: the
+// 32nd power, taken by five squarings (far cheaper than pow per fragment).
 // Chebyshev's bound lets some light through behind an occluder when the
 // receiver is close behind it; visibilities below this fraction are cut to
 // dark and the rest stretched over 0 to 1.
@@ -40,8 +44,7 @@ const float bleedingCut = 0.2;
 
 // How much of the light reaches this fragment: 0 outside the light's cone
 // or behind it, the shadow map's answer inside, softened at the cone's rim.
-float visibility(sampler2D shadowMap, mat4 changeOfViewProjection, float distanceToLight) {
-    vec4 clip = changeOfViewProjection * vec4(eyePosition, 1.0);
+float visibility(sampler2D shadowMap, vec4 clip, float distanceToLight) {
     if (clip.w <= 0.0) return 0.0;
     vec2 device = clip.xy / clip.w;
     float cone = 1.0 - smoothstep(0.85, 1.0, length(device));
@@ -57,7 +60,7 @@ float visibility(sampler2D shadowMap, mat4 changeOfViewProjection, float distanc
     return cone * clamp((lit - bleedingCut) / (1.0 - bleedingCut), 0.0, 1.0);
 }
 
-vec3 spotLight(vec3 normal, vec4 diffuseColor, vec4 specularColor, mat4 changeOfViewProjection,
+vec3 spotLight(vec3 normal, vec4 diffuseColor, vec4 specularColor, vec4 lightClip,
                vec4 lightPosition, sampler2D shadowMap) {
     vec3 toLight = lightPosition.xyz - eyePosition;
     float distanceToLight = length(toLight);
@@ -65,12 +68,17 @@ vec3 spotLight(vec3 normal, vec4 diffuseColor, vec4 specularColor, mat4 changeOf
     toLight /= distanceToLight;
     float facing = dot(normal, toLight);
     if (facing <= 0.0) return vec3(0.0);
-    float light = visibility(shadowMap, changeOfViewProjection, distanceToLight);
+    float light = visibility(shadowMap, lightClip, distanceToLight);
     if (light <= 0.0) return vec3(0.0);
     vec3 halfway = normalize(toLight + normalize(-eyePosition));
     vec3 diffuse = qx_diffuse_color.rgb * diffuseColor.rgb * facing;
-    vec3 specular = qx_specular_color.rgb * specularColor.rgb *
-                    pow(max(dot(normal, halfway), 0.0), shininess);
+    float highlight = max(dot(normal, halfway), 0.0);
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    vec3 specular = qx_specular_color.rgb * specularColor.rgb * highlight;
     return light * (diffuse + specular);
 }
 
@@ -82,26 +90,26 @@ void main() {
 #if QX_SPOT_LIGHT_0
     if (qx_spot_light[0].is_on == 1)
         color += spotLight(normal, qx_spot_light[0].diffuse_color, qx_spot_light[0].specular_color,
-                           qx_spot_light[0].change_of_view_projection_matrix,
-                           qx_spot_light[0].eye_space_light_position, qx_spot_light[0].shadow_map);
+                           lightClip0, qx_spot_light[0].eye_space_light_position,
+                           qx_spot_light[0].shadow_map);
 #endif
 #if QX_SPOT_LIGHT_1
     if (qx_spot_light[1].is_on == 1)
         color += spotLight(normal, qx_spot_light[1].diffuse_color, qx_spot_light[1].specular_color,
-                           qx_spot_light[1].change_of_view_projection_matrix,
-                           qx_spot_light[1].eye_space_light_position, qx_spot_light[1].shadow_map);
+                           lightClip1, qx_spot_light[1].eye_space_light_position,
+                           qx_spot_light[1].shadow_map);
 #endif
 #if QX_SPOT_LIGHT_2
     if (qx_spot_light[2].is_on == 1)
         color += spotLight(normal, qx_spot_light[2].diffuse_color, qx_spot_light[2].specular_color,
-                           qx_spot_light[2].change_of_view_projection_matrix,
-                           qx_spot_light[2].eye_space_light_position, qx_spot_light[2].shadow_map);
+                           lightClip2, qx_spot_light[2].eye_space_light_position,
+                           qx_spot_light[2].shadow_map);
 #endif
 #if QX_SPOT_LIGHT_3
     if (qx_spot_light[3].is_on == 1)
         color += spotLight(normal, qx_spot_light[3].diffuse_color, qx_spot_light[3].specular_color,
-                           qx_spot_light[3].change_of_view_projection_matrix,
-                           qx_spot_light[3].eye_space_light_position, qx_spot_light[3].shadow_map);
+                           lightClip3, qx_spot_light[3].eye_space_light_position,
+                           qx_spot_light[3].shadow_map);
 #endif
     gl_FragColor = vec4(color, qx_ambient_color.a);
 }
