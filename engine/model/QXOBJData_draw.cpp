@@ -1,6 +1,7 @@
 // The GL side of a model: one upload of the de-duplicated vertices into a
 // non-interleaved buffer (positions, normals, texture coordinates), then one
-// attribute set-up and one glDrawElements per block for every draw.
+// attribute set-up and one glDrawElements per block for every draw, blended
+// only for see-through materials.
 #include "engine/model/QXOBJData.h"
 
 #include <GL/glew.h>
@@ -28,6 +29,24 @@ QXOBJMaterialLocations materialLocations(const QXProgram& program) {
     locations.normalTexture = program.normalTextureLocation;
     return locations;
 }
+
+// A material whose "d" is below 1 is drawn blended over what is behind it,
+// whatever the pass's blending; the state is put back afterwards.
+struct SeeThroughDraw {
+    bool turnedOn = false;
+
+    explicit SeeThroughDraw(const QXOBJMaterialProperty& material) {
+        if (!(material.ambientColor.w < 1.0f) || glIsEnabled(GL_BLEND)) return;
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        turnedOn = true;
+    }
+    ~SeeThroughDraw() {
+        if (turnedOn) glDisable(GL_BLEND);
+    }
+    SeeThroughDraw(const SeeThroughDraw&) = delete;
+    SeeThroughDraw& operator=(const SeeThroughDraw&) = delete;
+};
 
 } // namespace
 
@@ -58,6 +77,7 @@ void QXOBJData::draw(const QXProgram& program) const {
     vertexBuffer.bindAttributes(attributes);
     for (const QXOBJVertexBlock& block : dataSet.blocks) {
         block.material.bind(materials);
+        const SeeThroughDraw blend(block.material);
         vertexBuffer.drawElements(GL_TRIANGLES, block.drawIndexCount, block.drawIndices.get());
     }
 }
@@ -67,6 +87,7 @@ void QXOBJData::drawWithMaterial(const QXProgram& program,
     if (positionAttribute < 0) return;
     const QXAttributeLocations attributes = attributeLocations(*this, program);
     material.bind(materialLocations(program));
+    const SeeThroughDraw blend(material);
     vertexBuffer.bindAttributes(attributes);
     for (const QXOBJVertexBlock& block : dataSet.blocks)
         vertexBuffer.drawElements(GL_TRIANGLES, block.drawIndexCount, block.drawIndices.get());

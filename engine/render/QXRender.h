@@ -14,7 +14,10 @@ struct QXRender {
     QXFrameBuffer frameBuffer;
     GLenum drawBuffer = GL_BACK;
 
-    // Binds the target, clears colour (to opaque black) and depth, enables depth testing.
+    // Binds the target, clears colour (to opaque black) and depth, enables
+    // depth testing and turns blending off: the overlay pass leaves it on,
+    // and blending every opaque fragment of the next frame costs a software
+    // rasteriser a sixth of its time. See-through materials blend their own draws.
     virtual void begin();
     virtual void draw() {}
     virtual void end(); // glFlush

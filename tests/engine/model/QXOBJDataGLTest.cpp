@@ -110,3 +110,39 @@ TEST(QXOBJDataGL, AModelNotUploadedDrawsNothing) {
     parsed.drawWithMaterial(none, QXOBJMaterialProperty());
     expectPixel(200, 300, {0, 0, 0});
 }
+
+TEST(QXOBJDataGL, SeeThroughMaterialsBlendTheirOwnDrawsOnly) {
+    ASSERT_TRUE(cellbreaker::test::openTestWindow());
+    ScratchFiles files;
+    QXProgram program;
+    program.addVertexShader(files.write("model.vert", vertexShader));
+    program.addFragmentShader(
+        files.write("alpha.frag", "uniform vec4 qx_diffuse_color; uniform vec4 qx_ambient_color; "
+                                  "void main() { gl_FragColor = vec4(qx_diffuse_color.rgb, "
+                                  "qx_ambient_color.a); }\n"));
+    program.link();
+    program.bindNames();
+    files.write("quads.mtl", materials);
+    QXOBJData quads;
+    quads.read(files.write("quads.obj", model));
+
+    glViewport(0, 0, 800, 600);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    program.use();
+    QXOBJMaterialProperty glass;
+    glass.diffuseColor = QXVec4(1.0f, 0.0f, 0.0f, 1.0f);
+    glass.ambientColor = QXVec4(1.0f, 1.0f, 1.0f, 0.5f); // "d 0.5"
+    glDisable(GL_BLEND);
+    quads.drawWithMaterial(program, glass);
+    expectPixel(200, 300, {128, 0, 128});
+    EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "the pass's blending is put back";
+
+    QXOBJMaterialProperty solid = glass;
+    solid.ambientColor.w = 1.0f;
+    glClear(GL_COLOR_BUFFER_BIT);
+    quads.drawWithMaterial(program, solid);
+    expectPixel(200, 300, {255, 0, 0});
+    glUseProgram(0);
+}

@@ -106,7 +106,9 @@ TEST(QXRenderGL, RedCubeInAmbientLightIsRedOnBlack) {
     LitScene scene(1.0f);
     ModelRender pass = cameraPass(scene, 0.0f, 0.0f, 4.0f);
     pass.models = {{&model("red_cube.obj"), 0.0f, 0.0f, 0.0f}};
+    glEnable(GL_BLEND); // as the overlay pass of the frame before leaves it
     renderFrame(pass);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "the pass draws opaque";
     const Pixel centre = readPixel(400, 300);
     EXPECT_EQ(centre.r, 255);
     EXPECT_EQ(centre.g, 0);
