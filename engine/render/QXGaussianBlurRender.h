@@ -1,6 +1,8 @@
 // Blurs a texture in place: horizontally into an intermediate texture of the
 // same kind, then vertically back. After draw the texture holds the blurred
-// image and the intermediate the horizontally blurred one.
+// image and the intermediate the horizontally blurred one. Each pass reads
+// its input with nearest sampling (every tap is on a texel centre) and gives
+// the texture its own sampling back afterwards.
 #pragma once
 
 #include "engine/render/QXHorizontalGaussianBlurRender.h"

@@ -320,6 +320,13 @@ TEST(QXRenderGL, GaussianBlurSpreadsASingleTexelByTheWeights) {
             EXPECT_NEAR(horizontal[at], expectedHorizontal, 1e-4f) << x << ", " << y;
         }
     }
+    // The passes read with nearest sampling; the textures keep their own linear one.
+    GLint minFilter = 0, magFilter = 0;
+    glBindTexture(GL_TEXTURE_2D, intermediate.id);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    EXPECT_EQ(magFilter, GL_LINEAR);
 }
 
 TEST(QXRenderGL, GaussianBlurKeepsAnEvenImageEvenUpToItsEdges) {
