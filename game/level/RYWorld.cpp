@@ -138,6 +138,10 @@ void RYWorld::spawnBurst(int32_t count, const QXVec4& position, float speed) {
 void RYWorld::clearLevel() {
     for (auto& entry : objects)
         if (entry.second != playerObject) removals.push_back(entry.first);
+    // Every record leaves the grid at once: taken out one by one, each
+    // removal would scan every used cell, a cost that grows with the square
+    // of the level's objects. The next step bins what is left anew.
+    if (physicsWorld != nullptr) physicsWorld->grid.clearCells();
     carryOutRemovals();
     helpTriggers.clear();
     pendingExplosions.clear();
