@@ -42,6 +42,9 @@ struct QXOBJData : QXTextFileStreamReader {
     void parse(const std::string& path);
     // Sends the vertices to the GL buffer. Needs a current GL context.
     void upload();
+    // For a model assembled in code rather than read: the counts from the
+    // arrays, each block's draw array from its index list, then upload().
+    void uploadAssembled();
 
     // Draws every block with its own material through program's locations.
     void draw(const QXProgram& program) const;

@@ -69,6 +69,13 @@ void QXOBJData::upload() {
     vertexBuffer.update(textureAttribute, 0, vertexCount, textureCoordinates.data());
 }
 
+void QXOBJData::uploadAssembled() {
+    dataSet.blockCount = static_cast<int32_t>(dataSet.blocks.size());
+    dataSet.vertexCount = static_cast<int32_t>(dataSet.vertices.size());
+    dataSet.finishBlocks();
+    upload();
+}
+
 void QXOBJData::draw(const QXProgram& program) const {
     // Before the upload there is no buffer to point the attributes at.
     if (positionAttribute < 0) return;

@@ -130,6 +130,8 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
     for (size_t i = 0; i < used; ++i)
         chunks[i].blocks.clear();
     loose.clear();
+    const size_t tiles = static_cast<size_t>(std::max(cellsX, 0)) * std::max(cellsZ, 0);
+    standing.assign(tiles, 0);
 
     for (const auto& entry : world.objects) {
         auto* block = dynamic_cast<RYBlock*>(entry.second);
@@ -145,6 +147,7 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
         const size_t home = static_cast<size_t>(cell[0] / chunkCells) * chunksZ +
                             static_cast<size_t>(cell[2] / chunkCells);
         chunks[home].blocks.push_back(block);
+        if (cell[1] == 0) standing[static_cast<size_t>(cell[0] * cellsZ + cell[2])] = 1;
         const uint64_t hash = mix(
             mix(mix(mix(static_cast<uint64_t>(block->id)) ^ static_cast<uint64_t>(block->colour)) ^
                 cellKey(cell[0], cell[1], cell[2])) ^
@@ -167,15 +170,7 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
         }
     }
 
-    // Tiles under blocks, then those whose whole neighbourhood is under blocks.
-    const size_t tiles = static_cast<size_t>(std::max(cellsX, 0)) * std::max(cellsZ, 0);
-    standing.assign(tiles, 0);
-    for (size_t i = 0; i < used; ++i)
-        for (const RYBlock* block : chunks[i].blocks) {
-            int64_t cell[3];
-            cellOf(*block, cell);
-            if (cell[1] == 0) standing[static_cast<size_t>(cell[0] * cellsZ + cell[2])] = 1;
-        }
+    // The tiles whose whole neighbourhood has blocks standing on it.
     hiddenTiles.assign(tiles, 0);
     for (int32_t x = 1; x + 1 < cellsX; ++x)
         for (int32_t z = 1; z + 1 < cellsZ; ++z) {
@@ -339,11 +334,6 @@ void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
                              (high[2] - low[2]) * (high[2] - low[2])) /
                        2.0f +
                    cellSize * 0.9f;
-    for (QXOBJData* mesh : {chunk.lit, chunk.shadow}) {
-        QXOBJClientVertexDataSet& set = mesh->dataSet;
-        set.blockCount = static_cast<int32_t>(set.blocks.size());
-        set.vertexCount = static_cast<int32_t>(set.vertices.size());
-        set.finishBlocks();
-        mesh->upload();
-    }
+    chunk.lit->uploadAssembled();
+    chunk.shadow->uploadAssembled();
 }

@@ -163,20 +163,14 @@ void buildFloor(QXOBJData& floor, const QXOBJData& tile, int32_t cellsX, int32_t
                     to.blocks[b].indices.push_back(static_cast<int32_t>(base) + index);
         }
     }
-    to.blockCount = static_cast<int32_t>(to.blocks.size());
-    to.vertexCount = static_cast<int32_t>(to.vertices.size());
-    to.finishBlocks();
-    floor.upload();
+    floor.uploadAssembled();
 }
 
 // A closed box of half side half, centred on the origin, one flat normal per face.
 QXOBJData* buildShadowBox(float half) {
     auto* box = new QXOBJData();
     appendShadowBox(box->dataSet, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), half);
-    box->dataSet.blockCount = 1;
-    box->dataSet.vertexCount = static_cast<int32_t>(box->dataSet.vertices.size());
-    box->dataSet.finishBlocks();
-    box->upload();
+    box->uploadAssembled();
     return box;
 }
 
