@@ -8,10 +8,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <cstdio>  // Required for: std::printf
-#include <cstdlib> // Required for: rand
+#include <cstdio> // Required for: std::printf
+#include <ctime>  // Required for: time
 #include <iostream>
 #include <map>
+#include <random>
 #include <string>
 
 #include "engine/text/QXHostPath.h"
@@ -28,6 +29,16 @@ std::map<int32_t, Mix_Chunk*> samples; // by sound number; owned
 Mix_Chunk* lastSample = nullptr;       // not owned (one of samples)
 int32_t lastChannel = 0;
 std::vector<int32_t> requests;
+
+// The playlist draws from its own generator, not rand(): a track can end or
+// be skipped at any moment of wall-clock time, and a draw from the game's
+// sequence then would shift every patrol target after it, so a replay with
+// a fixed seed would no longer play the same.
+std::minstd_rand& musicChoice() {
+    static std::minstd_rand generator(
+        static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
+    return generator;
+}
 
 const char* const musicFiles[musicTrackCount] = {
     "data/music/KT_Open_My_Eyes.wav",
@@ -200,7 +211,7 @@ void playRandomTrack(int32_t& trackIndex, Mix_Music*& music) {
     const int32_t previous = trackIndex;
     int32_t index = previous;
     while (index == previous)
-        index = std::rand() % musicTrackCount;
+        index = static_cast<int32_t>(musicChoice()() % musicTrackCount);
     trackIndex = index;
     // The old track stops before its handle goes; Mix_PlayMusic would halt
     // it anyway, but only after the handle had been freed.

@@ -256,16 +256,20 @@ TEST_F(SoundTest, RandomTracksNeverRepeatAndReplaceTheirHandle) {
         writeWav(musicTrackFile(i), 2000);
     EXPECT_EQ(musicTrackFile(-1), nullptr);
     EXPECT_EQ(musicTrackFile(musicTrackCount), nullptr);
-    // The first track after load may be any of the thirteen.
+    // The first track after load may be any of the thirteen (missing one of
+    // them in 300 fair draws has odds below one in a hundred million).
     std::set<int32_t> firsts;
-    for (unsigned seed = 1; seed <= 200 && firsts.size() < 13; ++seed) {
-        std::srand(seed);
+    for (int draw = 0; draw < 300 && firsts.size() < 13; ++draw) {
         int32_t fresh = -1;
         playRandomTrack(fresh, music);
         firsts.insert(fresh);
     }
     EXPECT_EQ(firsts.size(), 13u);
 
+    // Choosing tracks leaves the game's own random sequence where it was, so
+    // a track ending mid-level cannot change what a seeded replay plays.
+    std::srand(7);
+    const int expected[3] = {std::rand(), std::rand(), std::rand()};
     std::srand(7);
     std::set<int32_t> seen;
     for (int i = 0; i < 100; ++i) {
@@ -279,6 +283,8 @@ TEST_F(SoundTest, RandomTracksNeverRepeatAndReplaceTheirHandle) {
         seen.insert(trackIndex);
     }
     EXPECT_EQ(seen.size(), 13u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::rand(), expected[i]) << "draw " << i;
 
     // The music key pauses and resumes the loaded track.
     toggleMusicPause(music);
