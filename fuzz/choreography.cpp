@@ -1,7 +1,8 @@
 // Fuzzes the choreography reader: the input is a choreography beside the
 // fixture's stance sets, read against the fixture skeleton. A skeleton
-// instance then plays it for a few hundred updates with requests for every
-// set index and for indices just outside the list.
+// instance then plays it for 150 updates with a request every fifth, for
+// every set index in turn and the indices just outside the list (all of
+// them for up to 28 sets, more than any shipped choreography has).
 #include "fuzz/skeleton_fuzz_support.h"
 
 #include "engine/animation/QXSkeleton.h"
@@ -16,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto instance = fixture.skeleton.createSkeleton(choreography);
 
     const int sets = static_cast<int>(choreography.entries.size());
-    for (int update = 0; update < 300; ++update) {
-        if (update % 7 == 0) instance->requestStanceSet((update / 7) % (sets + 2) - 1);
+    for (int update = 0; update < 150; ++update) {
+        if (update % 5 == 0) instance->requestStanceSet((update / 5) % (sets + 2) - 1);
         instance->update();
         const int playing = instance->currentStanceSet();
         if (playing < (sets == 0 ? -1 : 0) || playing >= sets) __builtin_trap();

@@ -83,13 +83,19 @@ struct Reader {
     }
 };
 
+// Back to the state every input starts from: an empty level and a fresh
+// player record, so the player's state cannot carry an input's effects
+// into the next one.
 void resetWorld() {
+    physicsWorld->unregisterObject(player->physicsObject);
+    player->physicsObject = nullptr;
     world->clearLevel();
     world->explosionCounter = 0;
     physicsWorld->collisions.clear();
     for (RYParticleEmitter& emitter : world->particlePool->emitters)
         emitter.active = false;
-    player->init(physicsWorld, world); // re-registers; the old record is dropped below
+    player->position = QXVec4(300.0f, 15.0f, 300.0f, 1.0f);
+    player->init(physicsWorld, world); // a new record where every input starts
 }
 
 void checkLists() {
@@ -113,15 +119,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world->addObject(player);
     player->init(physicsWorld, world);
     createParticleColourRamp();
+    resetWorld(); // the first input starts as every later one does
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // A fresh player record each input, so the player's state cannot carry
-    // an input's effects into the next one.
-    physicsWorld->unregisterObject(player->physicsObject);
-    player->physicsObject = nullptr;
-    resetWorld();
     std::vector<int32_t> ids;
     Reader in{data, size};
     int passes = 0;
@@ -207,5 +209,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         world->runPass();
         checkLists();
     }
+    // Emptied before returning, so each input frees what it made: libFuzzer
+    // then sees as many frees as mallocs and leaves its whole-heap leak
+    // check for inputs that really keep something.
+    resetWorld();
     return 0;
 }

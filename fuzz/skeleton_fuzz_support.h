@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio> // Required for: freopen()
 #include <filesystem>
+#include <iostream> // Required for: std::cout (silenced)
 #include <string>
 
 namespace animation_fuzz {
@@ -24,6 +25,9 @@ struct Fixture {
 
     Fixture() {
         std::freopen("/dev/null", "w", stdout);
+        // The readers end each console line with std::endl; a flush per line
+        // is a system call per line, a good part of an input's time.
+        std::cout.rdbuf(nullptr);
         const std::filesystem::path source =
             std::filesystem::path(__FILE__).parent_path().parent_path() /
             "tests/engine/animation/fixtures/Tiny";

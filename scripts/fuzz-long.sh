@@ -67,35 +67,41 @@ seeds_for() {
     esac
 }
 
-# Workers per target, after what one execution costs on the sanitizer build:
-# the text targets do tens of thousands a second, the readers that build a
-# world or play a skeleton a few hundred.
+# Workers per target, so that each worker's share of the executions takes
+# about the same time (25 to 30 minutes on the optimised sanitizer build,
+# every core busy): the text targets do tens of thousands a second, the
+# readers that build a world or play a skeleton under a thousand.
 workers_for() {
     [ "$workers" -gt 0 ] && { echo "$workers"; return; }
     case $1 in
     text_conversions | text_path | text_tokenizer | mtl | obj_scanner) echo 1 ;;
-    stance | text_preprocessor) echo 2 ;;
-    obj) echo 4 ;;
+    stance) echo 2 ;;
+    stance_set | skeleton | obj | text_preprocessor) echo 3 ;;
+    level_script) echo 4 ;;
+    contact_rules) echo 6 ;;
+    choreography) echo 8 ;;
     *) echo 2 ;;
     esac
 }
-# The targets that can reach their count within a couple of hours, quickest
-# first: all their workers start before any other, so that the slots they
-# free early go to the slow targets, which then share them round by round.
-quick="text_conversions text_path text_tokenizer mtl stance obj_scanner text_preprocessor obj"
+# The order workers start in, round by round (each target gets a worker
+# before any gets two), the longest single workers first so the last slots
+# go to short ones: a run ends when its longest worker does.
+order="stance_set skeleton obj contact_rules stance level_script obj_scanner choreography mtl text_preprocessor text_path text_tokenizer text_conversions"
 
 # The longest input mutated (longer seeds are cut to it). A reader's time
 # grows with its input, and libFuzzer lets inputs grow up to this as a run
 # goes on. obj_scanner checks each line on its own, so a few lines lose
 # nothing; 1 KB holds every shipped and committed level, material, stance
 # and stance set whole, and nine shaders of twelve; 2 KB a third of the
-# models (the others by their opening lines); 4 KB every character and
-# choreography.
+# models (the others by their opening lines); 2,304 bytes every shipped
+# choreography (each of its entries reads a stance set and its stances, so
+# a long one is slow); 4 KB every character.
 max_len_for() {
     case $1 in
     obj_scanner) echo 256 ;;
     level_script | mtl | stance | stance_set | text_preprocessor) echo 1024 ;;
     obj) echo 2048 ;;
+    choreography) echo 2304 ;;
     *) echo 4096 ;;
     esac
 }
@@ -151,11 +157,11 @@ throttle() {
 }
 
 ordered=()
-for name in $quick; do
+for name in $order; do
     [[ " ${targets[*]} " == *" $name "* ]] && ordered+=("$name")
 done
 for name in "${targets[@]}"; do
-    [[ " $quick " == *" $name "* ]] || ordered+=("$name")
+    [[ " $order " == *" $name "* ]] || ordered+=("$name")
 done
 present=()
 for name in "${ordered[@]}"; do
@@ -175,15 +181,9 @@ start_worker() {
     work "$name" "$round" "$share" &
     running+=($!)
 }
-for name in "${present[@]}"; do
-    [[ " $quick " == *" $name "* ]] || continue
-    for ((round = 0; round < $(workers_for "$name"); ++round)); do start_worker "$name" $round; done
-done
-# The slow targets round by round, so that each has a worker before any has two.
 for ((round = 0; round < 64; ++round)); do
     for name in "${present[@]}"; do
-        [[ " $quick " == *" $name "* ]] || [ $round -ge "$(workers_for "$name")" ] ||
-            start_worker "$name" $round
+        [ $round -lt "$(workers_for "$name")" ] && start_worker "$name" $round
     done
 done
 wait
