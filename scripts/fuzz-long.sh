@@ -12,12 +12,16 @@
 # crash: docs/reliability.md.
 #
 #   scripts/fuzz-long.sh [--build DIR] [--runs N] [--seconds S] [--jobs N]
-#                        [--workers N] [--out DIR] [TARGET...]
+#                        [--workers N] [--out DIR] [--continue] [TARGET...]
 #
 # --runs is per target, --seconds the time for the whole run (workers still
 # running then stop, and report what they did), --workers overrides the
-# per-target worker counts below. The build must have -DCELLBREAKER_FUZZ=ON
-# (clang); the default is build-fuzz.
+# per-target worker counts below. --continue carries on a run in --out that
+# a time limit cut short: each target keeps its corpus and its workers' logs,
+# and new workers do only the executions still missing, so the figures
+# printed at the end are those of the whole run. The build must have
+# -DCELLBREAKER_FUZZ=ON (clang), best optimised (docs/reliability.md); the
+# default is build-fuzz.
 set -u
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,6 +30,7 @@ runs=10000000
 seconds=0
 jobs=$(nproc)
 workers=0
+continuing=0
 out=$repo/fuzz-long-out
 targets=()
 while [ $# -gt 0 ]; do
@@ -36,7 +41,8 @@ while [ $# -gt 0 ]; do
     --jobs) jobs=$2; shift 2 ;;
     --workers) workers=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
-    -*) echo "usage: $0 [--build DIR] [--runs N] [--seconds S] [--jobs N] [--workers N] [--out DIR] [TARGET...]"; exit 2 ;;
+    --continue) continuing=1; shift ;;
+    -*) echo "usage: $0 [--build DIR] [--runs N] [--seconds S] [--jobs N] [--workers N] [--out DIR] [--continue] [TARGET...]"; exit 2 ;;
     *) targets+=("$1"); shift ;;
     esac
 done
@@ -112,11 +118,12 @@ prepare() {
     mkdir -p "$corpus"
     cp "$repo/fuzz/corpus/$name/"* "$corpus/" 2>/dev/null
     local pattern file n=0
+    # The slashes make find enter a run directory that is a symbolic link.
     for pattern in $(seeds_for "$name"); do
         while IFS= read -r -d '' file; do
             n=$((n + 1))
             cp "$file" "$corpus/shipped-$n-$(basename "$file")"
-        done < <(find "$run_dir" "$repo/tests" -name "$pattern" -size -64k -print0 2>/dev/null)
+        done < <(find "$run_dir/" "$repo/tests/" -name "$pattern" -size -64k -print0 2>/dev/null)
     done
     echo "$n" > "$out/$name.seeds"
 }
@@ -137,6 +144,28 @@ work() {
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$out/$name-" \
         "$out/corpus-$name") > "$log" 2>&1
     echo "status $? seconds $(($(date +%s) - began))" > "$out/$name.worker$index.time"
+}
+
+# The executions all of a target's workers so far have done, and the index
+# its next worker gets.
+executions_of() {
+    local log done_runs total=0
+    for log in "$out/$1".worker*.log; do
+        [ -e "$log" ] || continue
+        done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+        total=$((total + ${done_runs:-0}))
+    done
+    echo "$total"
+}
+next_worker_index() {
+    local log index next=0
+    for log in "$out/$1".worker*.log; do
+        [ -e "$log" ] || continue
+        index=${log##*.worker}
+        index=${index%.log}
+        [ "$index" -ge "$next" ] && next=$((index + 1))
+    done
+    echo "$next"
 }
 
 # The coverage of everything a target's workers kept, measured in one pass.
@@ -166,19 +195,27 @@ done
 present=()
 for name in "${ordered[@]}"; do
     if [ -x "$build/fuzz_$name" ]; then
-        prepare "$name"
+        [ "$continuing" -eq 1 ] && [ -d "$out/corpus-$name" ] || prepare "$name"
         present+=("$name")
     else
         echo "$name: no $build/fuzz_$name" > "$out/$name.summary"
     fi
 done
+# What each target still has to do (all of it, unless continuing), and the
+# first index of its new workers.
+declare -A missing first_index
+for name in "${present[@]}"; do
+    missing[$name]=$((runs - $(executions_of "$name")))
+    first_index[$name]=$(next_worker_index "$name")
+done
 start_worker() {
     local name=$1 round=$2 count share
     count=$(workers_for "$name")
-    share=$((runs / count))
-    [ "$round" -lt $((runs % count)) ] && share=$((share + 1))
+    share=$((missing[$name] / count))
+    [ "$round" -lt $((missing[$name] % count)) ] && share=$((share + 1))
+    [ "$share" -gt 0 ] || return 0
     throttle
-    work "$name" "$round" "$share" &
+    work "$name" $((first_index[$name] + round)) "$share" &
     running+=($!)
 }
 for ((round = 0; round < 64; ++round)); do
@@ -197,12 +234,9 @@ wait
 
 failed=0
 for name in "${present[@]}"; do
-    total=0 status=0 core_seconds=0 count=0
+    total=$(executions_of "$name") status=0 core_seconds=0 count=0
     for log in "$out/$name".worker*.log; do
-        [ -e "$log" ] || continue
-        done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-        total=$((total + ${done_runs:-0}))
-        count=$((count + 1))
+        [ -e "$log" ] && count=$((count + 1))
     done
     for time in "$out/$name".worker*.time; do
         read -r _ worker_status _ worker_seconds < "$time"
