@@ -106,6 +106,17 @@ void checkLists() {
     }
 }
 
+// One world pass. Each burst of particles gets the update of the pass that
+// set it off and then ends: a burst's particles do the same arithmetic
+// whatever the input was, and carried through the later passes they were
+// two fifths of an input's time.
+void pass() {
+    world->runPass();
+    checkLists();
+    for (RYParticleEmitter& emitter : world->particlePool->emitters)
+        emitter.active = false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -196,19 +207,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bomber->init(physicsWorld, world);
             ids.push_back(bomber->id);
         } else if (op == 6) {
-            world->runPass();
+            pass();
             ++passes;
-            checkLists();
         } else {
             player->physicsObject->position = in.point();
             player->health = in.byte() % 6 - 1;
             player->invulnerableTimer = in.byte() % 3;
         }
     }
-    for (int n = 0; n < 12 && passes < 52; ++n, ++passes) {
-        world->runPass();
-        checkLists();
-    }
+    for (int n = 0; n < 12 && passes < 52; ++n, ++passes)
+        pass();
     // Emptied before returning, so each input frees what it made: libFuzzer
     // then sees as many frees as mallocs and leaves its whole-heap leak
     // check for inputs that really keep something.
