@@ -147,12 +147,14 @@ work() {
 }
 
 # The executions all of a target's workers so far have done, and the index
-# its next worker gets.
+# its next worker gets. A worker killed outright (by the kernel when memory
+# runs out) prints no final count; its last status line is a lower bound.
 executions_of() {
     local log done_runs total=0
     for log in "$out/$1".worker*.log; do
         [ -e "$log" ] || continue
         done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+        [ -n "$done_runs" ] || done_runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
         total=$((total + ${done_runs:-0}))
     done
     echo "$total"
