@@ -83,6 +83,11 @@ struct Reader {
     }
 };
 
+void endBursts() {
+    for (RYParticleEmitter& emitter : world->particlePool->emitters)
+        emitter.active = false;
+}
+
 // Back to the state every input starts from: an empty level and a fresh
 // player record, so the player's state cannot carry an input's effects
 // into the next one.
@@ -92,8 +97,7 @@ void resetWorld() {
     world->clearLevel();
     world->explosionCounter = 0;
     physicsWorld->collisions.clear();
-    for (RYParticleEmitter& emitter : world->particlePool->emitters)
-        emitter.active = false;
+    endBursts();
     player->position = QXVec4(300.0f, 15.0f, 300.0f, 1.0f);
     player->init(physicsWorld, world); // a new record where every input starts
 }
@@ -113,8 +117,7 @@ void checkLists() {
 void pass() {
     world->runPass();
     checkLists();
-    for (RYParticleEmitter& emitter : world->particlePool->emitters)
-        emitter.active = false;
+    endBursts();
 }
 
 } // namespace

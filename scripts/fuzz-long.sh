@@ -73,10 +73,10 @@ seeds_for() {
     esac
 }
 
-# Workers per target, so that each worker's share of the executions takes
-# about the same time (25 to 30 minutes on the optimised sanitizer build,
-# every core busy): the text targets do tens of thousands a second, the
-# readers that build a world or play a skeleton under a thousand.
+# Workers per target, after what an input costs on the optimised sanitizer
+# build, so that the workers' shares take roughly the same time: the text
+# targets do tens of thousands a second, the readers that build a world or
+# play a skeleton under a thousand.
 workers_for() {
     [ "$workers" -gt 0 ] && { echo "$workers"; return; }
     case $1 in
