@@ -4,7 +4,7 @@
 // capped per file. The caps are lowered here so that each input stays cheap
 // while the paths that hit them are still taken.
 #include "fuzz/fuzz_scratch.h"
-#include "game/level/RYLevelFileReader.h"
+#include "game/script/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsWorld.h"

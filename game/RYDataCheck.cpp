@@ -15,8 +15,8 @@
 #include "engine/text/QXHostPath.h"
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
-#include "game/level/RYLevelReader.h"
-#include "game/level/RYSound.h"
+#include "game/script/RYLevelReader.h"
+#include "game/audio/RYSound.h"
 
 namespace {
 

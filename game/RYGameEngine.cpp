@@ -11,7 +11,7 @@
 #include "engine/render/QXLibrary.h"
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
-#include "game/level/RYLevelScene.h"
+#include "game/scene/RYLevelScene.h"
 
 bool RYGameEngine::initialize(int argc, char** argv) {
     // First of all, so that a player who started the game from the wrong

@@ -9,7 +9,7 @@
 #include "engine/model/QXOBJData.h"
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXTexture2D.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 
 QXOBJData* DefaultTileModel = nullptr;
 QXOBJData* DefaultBlockModel = nullptr;

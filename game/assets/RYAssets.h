@@ -48,7 +48,7 @@ extern QXTexture2D* HighlightTexture;
 extern std::map<std::string, QXTexture2D*> HelpTextures; // help-sign images by name
 
 // Sound number -> WAV path; created empty by createSoundMap, filled by the
-// table loader of the sound code (game/level/RYSound.h).
+// table loader of the sound code (game/audio/RYSound.h).
 extern std::map<int32_t, std::string> SoundFiles;
 
 // The colour course of the particles (white, yellow, red, black).

@@ -8,7 +8,7 @@
 #include "engine/animation/QXSkeleton.h"
 #include "game/assets/RYCharacterAssets.h"
 #include "game/enemies/NUEnemyPieces.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlockMissile.h"
 #include "game/objects/RYMainCharacter.h"

@@ -9,7 +9,7 @@
 #include "engine/animation/QXSkeleton.h"
 #include "game/assets/RYCharacterAssets.h"
 #include "game/enemies/NUEnemyPieces.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 

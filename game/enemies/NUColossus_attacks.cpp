@@ -6,7 +6,7 @@
 #include "game/enemies/NUColossus.h"
 
 #include "game/enemies/NUEnemyPieces.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"

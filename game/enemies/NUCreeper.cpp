@@ -10,7 +10,7 @@
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
 #include "game/enemies/NUEnemyPieces.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"

@@ -13,7 +13,7 @@
 #include "engine/animation/QXSkeleton.h"
 #include "engine/math/QXTransformations.h"
 #include "game/enemies/VOIntelligence.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsObject.h"
 

@@ -6,7 +6,7 @@
 
 #include <cmath> // Required for: std::sqrt, std::atan, std::trunc
 
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlockMissile.h"
 #include "game/objects/RYMainCharacter.h"

@@ -8,7 +8,7 @@
 #include <cstdlib> // Required for: std::rand
 #include <cstring> // Required for: std::memset
 
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsObject.h"

@@ -5,7 +5,7 @@
 
 #include "engine/animation/QXSkeleton.h"
 #include "engine/math/QXTransformations.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <algorithm> // Required for: std::sort, std::unique
 
-#include "game/level/RYLevelFileReader.h"
+#include "game/script/RYLevelFileReader.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"

@@ -5,7 +5,7 @@
 // otherwise the touched flag makes the next update end it here.
 #include "game/objects/RYBlockMissile.h"
 
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYInteractionRules.h"

@@ -9,7 +9,7 @@
 
 #include <cmath> // Required for: std::trunc
 
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"

@@ -10,7 +10,7 @@
 #include "engine/animation/QXQXSSkeletonData.h"
 #include "engine/animation/QXSkeleton.h"
 #include "game/assets/RYCharacterAssets.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/objects/RYObjectKind.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/physics/RYPhysicsWorld.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm> // Required for: std::clamp
 
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlockMissile.h"
 

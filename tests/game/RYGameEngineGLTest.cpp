@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "game/RYGameEngine.h"
-#include "game/level/RYLevelScene.h"
+#include "game/scene/RYLevelScene.h"
 
 namespace {
 
 std::string fixtureList() {
     const std::string path = "/tmp/cellbreaker-engine-" + std::to_string(getpid()) + ".txt";
     std::ofstream(path) << CELLBREAKER_SOURCE_DIR
-        "/tests/game/level/fixtures/scene/open_floor.lvl\n";
+        "/tests/game/scene/fixtures/open_floor.lvl\n";
     return path;
 }
 

@@ -20,7 +20,7 @@
 
 #include "engine/text/QXHostPath.h"
 #include "game/RYGameEngine.h"
-#include "game/level/RYLevelScene.h"
+#include "game/scene/RYLevelScene.h"
 #include "game/objects/RYGameObject.h"
 #include "game/tools/replay/RYReplay.h"
 

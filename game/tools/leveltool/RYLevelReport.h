@@ -4,7 +4,7 @@
 // the stable format that docs/level-format.md describes.
 #pragma once
 
-#include "game/level/RYLevelFileReaderListener.h"
+#include "game/script/RYLevelFileReaderListener.h"
 
 #include <map>
 #include <ostream>

@@ -2,7 +2,7 @@
 // interpreter into a real world (no display, GL or audio needed) and prints
 // the report described in docs/level-format.md. Exit status: 0 clean, 1 the
 // file has warnings, 2 wrong usage or a file that cannot be read.
-#include "game/level/RYLevelFileReader.h"
+#include "game/script/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsWorld.h"

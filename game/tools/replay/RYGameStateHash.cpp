@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "game/level/RYLevelScene.h"
+#include "game/scene/RYLevelScene.h"
 #include "game/physics/RYPhysicsObject.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/text/QXHostPath.h"
 #include "game/RYGameEngine.h"
-#include "game/level/RYLevelScene.h"
+#include "game/scene/RYLevelScene.h"
 #include "game/tools/replay/RYReplayRecorder.h"
 
 int playRecordedGame(const std::string& path) {

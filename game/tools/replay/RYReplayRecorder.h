@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/level/RYLevelSceneInputObserver.h"
+#include "game/scene/RYLevelSceneInputObserver.h"
 
 struct RYReplayRecorder : RYLevelSceneInputObserver {
     std::ofstream out;

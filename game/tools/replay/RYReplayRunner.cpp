@@ -18,7 +18,7 @@
 
 #include "engine/render/QXVertexBuffer.h"
 #include "game/RYGameEngine.h"
-#include "game/level/RYLevelScene.h"
+#include "game/scene/RYLevelScene.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/tools/replay/RYGameStateHash.h"
 #include "game/tools/replay/RYScreenshot.h"

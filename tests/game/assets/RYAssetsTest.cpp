@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "tests/game/assets/ArtFiles.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "engine/animation/QXQXAChoreographyManagerData.h"
 #include "engine/animation/QXQXSSkeletonData.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYMainCharacter.h"

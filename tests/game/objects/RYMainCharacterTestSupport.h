@@ -17,7 +17,7 @@
 #include "engine/animation/QXStanceSetPlayer.h"
 #include "engine/animation/QXStanceSetPlayerList.h"
 #include "game/assets/RYCharacterAssets.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYMainCharacter.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/assets/RYAssets.h"
-#include "game/level/RYSound.h"
+#include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYBlockMissile.h"

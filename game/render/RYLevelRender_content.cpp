@@ -1,0 +1,262 @@
+// The level content shared by the on-screen and the shadow passes, and the
+// batched floor. Every model goes by the drawing protocol (push, translate,
+// rotate, upload, draw, pop); the floor batch and the block chunks hold their
+// models already placed in world units, so each is drawn with the
+// untranslated top matrix. Block chunks (and the few blocks drawn alone) are
+// culled against the pass's view volume and drawn nearest first, after the
+// other objects; blocks have no side effects when drawn, unlike other
+// objects' (animations, first-draw uploads), which are always drawn.
+#include "game/render/RYLevelRender.h"
+
+#include <GL/glew.h>
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/math/QXQuat.h"
+#include "engine/math/QXTransformations.h"
+#include "engine/model/QXOBJData.h"
+#include "game/assets/RYAssets.h"
+#include "game/render/RYBlockBatch.h"
+#include "game/level/RYWorld.h"
+#include "game/objects/RYBlock.h"
+#include "game/objects/RYGameObject.h"
+#include "game/objects/RYParticlePool.h"
+
+float helpSymbolSpinAngle = 0.0f;
+
+namespace {
+
+constexpr float cellSize = 30.0f;
+constexpr float spinStep = 0.01f; // radians per drawing of the content
+
+// The lit pass leaves out the tiles blocks hide; the shadow pass keeps them,
+// so light passing between the shadow boxes still meets the floor.
+RYFloorBatch floorBatch;
+RYFloorBatch shadowFloorBatch;
+const std::vector<uint8_t> noHiddenTiles;
+RYBlockBatch blockBatch;
+QXOBJData* shadowBox = nullptr; // built on the first shadow pass; lives until exit
+
+// Half the side of the shadow box: inside the deepest surface of every block
+// model (the black block's hole, 12.5), so a block never shadows itself.
+constexpr float shadowBoxHalf = 12.0f;
+// A block's bounding sphere: its cell's half diagonal, with a margin.
+constexpr float blockRadius = 27.0f;
+
+// The view volume of a pass: six planes (a, b, c, d) of viewProjection * top
+// with unit normals pointing inside. A sphere wholly outside one is not seen.
+struct ViewVolume {
+    float planes[6][4] = {};
+    float depthRow[4] = {}; // clip w: the distance along the view direction
+
+    explicit ViewVolume(const QXMat4& m) {
+        for (int c = 0; c < 4; ++c)
+            depthRow[c] = m.elements[4 * c + 3];
+        for (int p = 0; p < 6; ++p) {
+            const int row = p / 2;
+            const float sign = p % 2 == 0 ? 1.0f : -1.0f;
+            for (int c = 0; c < 4; ++c)
+                planes[p][c] = m.elements[4 * c + 3] + sign * m.elements[4 * c + row];
+            const float length =
+                std::sqrt(planes[p][0] * planes[p][0] + planes[p][1] * planes[p][1] +
+                          planes[p][2] * planes[p][2]);
+            // A degenerate plane (a broken camera) must not hide anything.
+            for (int c = 0; c < 4; ++c)
+                planes[p][c] =
+                    length > 0.0f && std::isfinite(length) ? planes[p][c] / length : 0.0f;
+        }
+    }
+
+    // False only when the sphere is certainly outside; NaN positions are drawn.
+    bool mayShow(const QXVec4& centre, float radius) const {
+        for (const auto& plane : planes) {
+            const float distance =
+                plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3];
+            if (distance < -radius) return false;
+        }
+        return true;
+    }
+
+    float depth(const QXVec4& point) const {
+        return depthRow[0] * point.x + depthRow[1] * point.y + depthRow[2] * point.z + depthRow[3];
+    }
+};
+
+// The block chunks and the loose blocks of one pass, nearest first: hidden
+// fragments then fail the depth test before they are shaded. Kept between
+// frames so they stop allocating.
+std::vector<std::pair<float, const RYBlockBatch::Chunk*>> visibleChunks;
+std::vector<std::pair<float, RYBlock*>> visibleBlocks;
+
+// Sorts entries nearest first; id or chunk order breaks ties, so the order is
+// the same every frame. NaN depths (a block gone wild) are kept apart at the
+// end: they would break the sort.
+template <class Entry> void sortNearestFirst(std::vector<Entry>& entries) {
+    const auto finite = std::stable_partition(entries.begin(), entries.end(),
+                                              [](const Entry& e) { return !std::isnan(e.first); });
+    std::stable_sort(entries.begin(), finite,
+                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+}
+
+// The particle pool draws itself once its particles exist; until then the
+// level has none to show.
+template <class Pool, class = void> struct HasRender : std::false_type {};
+template <class Pool>
+struct HasRender<Pool, std::void_t<decltype(std::declval<Pool&>().render(
+                           std::declval<QXTransformations&>(), std::declval<QXProgram&>()))>>
+    : std::true_type {};
+
+template <class Pool>
+void drawParticles(Pool& pool, QXTransformations& transformations, QXProgram& program) {
+    if constexpr (HasRender<Pool>::value)
+        pool.render(transformations, program);
+    else {
+        (void)pool;
+        (void)transformations;
+        (void)program;
+    }
+}
+
+void drawModelAt(const QXOBJData* model, const QXVec4& position, const QXQuat* rotation,
+                 QXTransformations& transformations, const QXProgram& program) {
+    transformations.matrixStack.push();
+    transformations.matrixStack.translate(position);
+    if (rotation) transformations.matrixStack.rotate(*rotation);
+    transformations.uploadModelView();
+    transformations.uploadModelViewProjection();
+    if (model) model->draw(program);
+    transformations.matrixStack.pop();
+}
+
+// Fills floor with cellsX x cellsZ copies of tile, each block's indices
+// shifted to its copy, leaving out the tiles marked in hidden.
+void buildFloor(QXOBJData& floor, const QXOBJData& tile, int32_t cellsX, int32_t cellsZ,
+                const std::vector<uint8_t>& hidden) {
+    const QXOBJClientVertexDataSet& from = tile.dataSet;
+    QXOBJClientVertexDataSet& to = floor.dataSet;
+    const size_t tileVertices = from.vertices.size();
+    const size_t tiles = static_cast<size_t>(cellsX) * static_cast<size_t>(cellsZ);
+    to.positionComponents = from.positionComponents;
+    to.normalComponents = from.normalComponents;
+    to.textureComponents = from.textureComponents;
+    to.vertices.clear();
+    to.blocks.clear();
+    to.vertices.reserve(tileVertices * tiles);
+    for (const QXOBJVertexBlock& block : from.blocks)
+        to.blocks.emplace_back(block.material);
+    for (int32_t x = 0; x < cellsX; ++x) {
+        for (int32_t z = 0; z < cellsZ; ++z) {
+            const size_t cell =
+                static_cast<size_t>(x) * static_cast<size_t>(cellsZ) + static_cast<size_t>(z);
+            if (cell < hidden.size() && hidden[cell]) continue;
+            const size_t base = to.vertices.size();
+            for (QXOBJVertexData vertex : from.vertices) {
+                vertex.position.x += cellSize * static_cast<float>(x);
+                vertex.position.z += cellSize * static_cast<float>(z);
+                to.vertices.push_back(vertex);
+            }
+            for (size_t b = 0; b < from.blocks.size(); ++b)
+                for (int32_t index : from.blocks[b].indices)
+                    to.blocks[b].indices.push_back(static_cast<int32_t>(base) + index);
+        }
+    }
+    floor.uploadAssembled();
+}
+
+// A closed box of half side half, centred on the origin, one flat normal per face.
+QXOBJData* buildShadowBox(float half) {
+    auto* box = new QXOBJData();
+    appendShadowBox(box->dataSet, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), half);
+    box->uploadAssembled();
+    return box;
+}
+
+} // namespace
+
+void RYFloorBatch::draw(int32_t cellsX, int32_t cellsZ, const std::vector<uint8_t>& hidden,
+                        QXTransformations& transformations, const QXProgram& program) {
+    if (cellsX <= 0 || cellsZ <= 0 || DefaultTileModel == nullptr) return;
+    // Rebuilt in the same buffer when the grid, the tile model or the hidden
+    // tiles change: when a level loads or a block on the floor comes or goes.
+    if (model == nullptr || this->cellsX != cellsX || this->cellsZ != cellsZ ||
+        tileModel != DefaultTileModel || hiddenTiles != hidden) {
+        if (model == nullptr) model = new QXOBJData();
+        buildFloor(*model, *DefaultTileModel, cellsX, cellsZ, hidden);
+        this->cellsX = cellsX;
+        this->cellsZ = cellsZ;
+        tileModel = DefaultTileModel;
+        hiddenTiles = hidden;
+    }
+    drawModelAt(model, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), nullptr, transformations, program);
+}
+
+void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program,
+                      RYContentPass pass) {
+    transformations.matrixStack.push();
+    const ViewVolume volume(
+        QXMat4(transformations.matrixStack.top(), transformations.viewProjectionMatrix));
+    if (pass == RYContentPass::Shadow && shadowBox == nullptr)
+        shadowBox = buildShadowBox(shadowBoxHalf);
+
+    helpSymbolSpinAngle += spinStep;
+    for (const auto& entry : world.objects) {
+        RYGameObject* object = entry.second;
+        if (object != nullptr && dynamic_cast<RYBlock*>(object) == nullptr)
+            object->render(transformations, program);
+    }
+
+    blockBatch.update(world, shadowBoxHalf);
+    visibleChunks.clear();
+    for (int32_t i = 0; i < blockBatch.chunksX * blockBatch.chunksZ; ++i) {
+        const RYBlockBatch::Chunk& chunk = blockBatch.chunks[static_cast<size_t>(i)];
+        if (chunk.blockCount > 0 && volume.mayShow(chunk.centre, chunk.radius))
+            visibleChunks.emplace_back(volume.depth(chunk.centre), &chunk);
+    }
+    sortNearestFirst(visibleChunks);
+    visibleBlocks.clear();
+    for (RYBlock* block : blockBatch.loose)
+        if (volume.mayShow(block->position, blockRadius))
+            visibleBlocks.emplace_back(volume.depth(block->position), block);
+    sortNearestFirst(visibleBlocks);
+
+    // Blocks and floor tiles are closed or face up, wound counter-clockwise
+    // seen from outside: their far sides are dropped before rasterising. The
+    // other models keep both sides drawn, as they were made for.
+    glEnable(GL_CULL_FACE);
+    const QXVec4 origin(0.0f, 0.0f, 0.0f, 1.0f);
+    for (const auto& entry : visibleChunks) {
+        const RYBlockBatch::Chunk& chunk = *entry.second;
+        drawModelAt(pass == RYContentPass::Shadow ? chunk.shadow : chunk.lit, origin, nullptr,
+                    transformations, program);
+    }
+    for (const auto& entry : visibleBlocks) {
+        RYBlock* block = entry.second;
+        if (pass == RYContentPass::Shadow)
+            drawModelAt(shadowBox, block->position, &block->orientation, transformations, program);
+        else
+            block->render(transformations, program);
+    }
+
+    glDisable(GL_CULL_FACE);
+    const QXQuat spin(helpSymbolSpinAngle, 0.0f, 1.0f, 0.0f);
+    for (const RYHelpTrigger& trigger : world.helpTriggers)
+        if (trigger.active)
+            drawModelAt(HelpSymbolModel, trigger.position, &spin, transformations, program);
+
+    // The floor always covers the whole grid, whatever the level's own size.
+    glEnable(GL_CULL_FACE);
+    if (pass == RYContentPass::Shadow)
+        shadowFloorBatch.draw(world.gridSize[0], world.gridSize[2], noHiddenTiles, transformations,
+                              program);
+    else
+        floorBatch.draw(world.gridSize[0], world.gridSize[2], blockBatch.hiddenTiles,
+                        transformations, program);
+    glDisable(GL_CULL_FACE);
+
+    if (world.particlePool) drawParticles(*world.particlePool, transformations, program);
+
+    transformations.matrixStack.pop();
+}

@@ -1,0 +1,144 @@
+// The HUD pass: heart, counters and help overlay in play, the menu image and
+// its highlight band in a menu. Positions are normalised device coordinates
+// (y up); the overlay's counter runs in frames of drawn play, so a help image
+// pauses while a menu is shown. A missing texture (an asset slot not loaded)
+// is skipped rather than drawn with whatever texture was bound last.
+#include "game/render/RYStatusRender.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/QXLibrary.h"
+#include "engine/render/QXProgram.h"
+#include "game/assets/RYAssets.h"
+#include "game/scene/RYLevelScene.h"
+#include "game/objects/RYMainCharacter.h"
+
+namespace {
+
+const QXVec4 white(1.0f, 1.0f, 1.0f, 1.0f);
+
+struct CounterPlace {
+    float x, y;
+    QXVec4 tint;
+};
+// Gray, destroy and red ammunition, right-aligned to the screen's top right.
+const CounterPlace counterPlaces[3] = {{0.85f, 0.9f, QXVec4(0.0f, 0.0f, 1.0f, 1.0f)},
+                                       {0.85f, 0.8f, QXVec4(0.5f, 0.5f, 0.5f, 1.0f)},
+                                       {0.85f, 0.7f, QXVec4(1.0f, 0.5f, 0.0f, 1.0f)}};
+constexpr float digitWidth = 0.05f;
+constexpr float digitHeight = 0.1f;
+
+void drawIfTextured(const QXScreenImage& image, const QXProgram& program) {
+    if (image.texture != nullptr) image.draw(program);
+}
+
+} // namespace
+
+void RYStatusRender::init() {
+    pulsePhase = 0.0f;
+    pulseSpeed = 0.05f;
+    pulseAmplitude = 0.5f;
+    heartColour = QXVec4(1.0f, 1.0f, 1.0f, 1.0f);
+    highlightQuad.setImage(HighlightTexture, white);
+    highlightQuad.setCorners(QXVec4(-1.0f, -1.0f, 0.0f, 1.0f), QXVec4(1.0f, 1.0f, 0.0f, 1.0f));
+    for (int32_t counter = 0; counter < 3; ++counter) {
+        const CounterPlace& place = counterPlaces[counter];
+        for (int32_t k = 0; k < 3; ++k) {
+            QXScreenImage& quad = digitQuads[counter * 3 + k];
+            quad.setCorners(
+                QXVec4(place.x + k * digitWidth, place.y, 0.0f, 1.0f),
+                QXVec4(place.x + (k + 1) * digitWidth, place.y + digitHeight, 0.0f, 1.0f));
+            quad.setImage(NumeralTextures[0], place.tint);
+        }
+    }
+    QXOnScreenRender::init();
+}
+
+void RYStatusRender::drawMenu(int32_t menuImage, const QXVec4& highlightLow,
+                              const QXVec4& highlightHigh) {
+    const QXProgram* program = qxLibrary.screenRenderProgram();
+    if (program == nullptr) return;
+    const bool known = menuImage >= 0 && menuImage < menuTextureCount;
+    menuQuad.setImage(known ? MenuTextures[menuImage] : nullptr, white);
+    menuQuad.setCorners(QXVec4(-1.0f, -1.0f, 0.0f, 1.0f), QXVec4(1.0f, 1.0f, 0.0f, 1.0f));
+    drawIfTextured(menuQuad, *program);
+    // The start screen has nothing to select.
+    if (menuImage == 10) return;
+    highlightQuad.setCorners(highlightLow, highlightHigh);
+    drawIfTextured(highlightQuad, *program);
+}
+
+void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAmmo,
+                             int32_t redAmmo) {
+    const QXProgram* program = qxLibrary.screenRenderProgram();
+    if (program == nullptr) return;
+
+    // Health 4 is a calm white heart; as it falls the heart reddens, swells
+    // further and beats faster. Below 0 the tint's green and blue go
+    // negative, which still shows as red.
+    const float h = static_cast<float>(health) * 0.25f;
+    pulseSpeed = 0.25f * (1.0f - h) + 0.05f * h;
+    pulsePhase += pulseSpeed;
+    pulseAmplitude = 4.0f * (1.0f - h) + 0.5f * h;
+    const float o = std::sin(pulsePhase) * pulseAmplitude;
+    const float halfX = 0.1f + 0.01f * o;
+    const float halfY = 0.1333333f + 0.013333334f * o;
+    heartColour = QXVec4(1.0f, h, h, 1.0f);
+    // HeartTextures runs fourth, half, three fourths, full; health above 4
+    // shows the full heart.
+    const int32_t heart = std::clamp(health - 1, 0, heartTextureCount - 1);
+    heartQuad.setImage(HeartTextures[heart], heartColour);
+    heartQuad.setCorners(QXVec4(-0.8f - halfX, 0.8f - halfY, 0.0f, 1.0f),
+                         QXVec4(-0.8f + halfX, 0.8f + halfY, 0.0f, 1.0f));
+    drawIfTextured(heartQuad, *program);
+
+    showDigits(grayAmmo, &digitQuads[0]);
+    showDigits(destroyAmmo, &digitQuads[3]);
+    showDigits(redAmmo, &digitQuads[6]);
+    for (const QXScreenImage& quad : digitQuads)
+        drawIfTextured(quad, *program);
+
+    for (RYStatusOverlay& overlay : overlays) {
+        if (!overlay.active) continue;
+        overlay.counter += 1;
+        // A zero duration would divide by zero: such an overlay has nothing to show.
+        if (overlay.duration <= 0 || overlay.counter > 2 * overlay.duration) {
+            overlay.active = false;
+            continue;
+        }
+        const float duration = static_cast<float>(overlay.duration);
+        if (overlay.counter < 0)
+            overlay.quad.tint.w = static_cast<float>(overlay.counter + overlay.duration) / duration;
+        else if (overlay.counter > overlay.duration)
+            overlay.quad.tint.w =
+                static_cast<float>(2 * overlay.duration - overlay.counter) / duration;
+        drawIfTextured(overlay.quad, *program);
+    }
+}
+
+void RYStatusRender::showHelpImage(QXTexture2D* texture) {
+    RYStatusOverlay& overlay = overlays[0];
+    overlay.counter = -helpImageFrames;
+    overlay.duration = helpImageFrames;
+    overlay.active = true;
+    overlay.quad.setCorners(QXVec4(-1.0f, -1.0f, 0.0f, 1.0f), QXVec4(1.0f, -0.5f, 0.0f, 1.0f));
+    overlay.quad.setImage(texture, white);
+}
+
+void RYStatusRender::showDigits(int32_t value, QXScreenImage* quads) {
+    const int32_t shown = std::clamp(value, 0, 999);
+    const int32_t digits[3] = {shown / 100, shown / 10 % 10, shown % 10};
+    for (int32_t k = 0; k < 3; ++k)
+        quads[k].setImage(NumeralTextures[digits[k]], quads[k].tint);
+}
+
+void RYStatusRender::draw() {
+    if (scene == nullptr) return;
+    if (scene->inMenu) {
+        drawMenu(scene->menuImage, scene->highlightLow, scene->highlightHigh);
+        return;
+    }
+    const RYMainCharacter& player = scene->player;
+    drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
+}

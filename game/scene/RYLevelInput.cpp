@@ -1,0 +1,150 @@
+// The level keys. Movement and camera-drift keys are held keys: the press
+// sets them, the release lets go (also when it arrives while a menu is
+// shown). Everything else acts once on the press.
+#include "game/scene/RYLevelInput.h"
+
+#include <SDL.h>
+
+#include "game/scene/RYLevelScene.h"
+#include "game/scene/RYMovementInput.h"
+#include "game/audio/RYSound.h"
+
+namespace {
+
+// Right shift, left shift, right control, left control: consecutive in SDL 1.2.
+bool isTurnKey(int sym) {
+    return sym >= SDLK_RSHIFT && sym <= SDLK_LCTRL;
+}
+
+} // namespace
+
+void RYLevelInput::keyDown(int sym) {
+    scene->observeKeyDown(sym);
+    RYMainCharacter& player = scene->player;
+    RYCamera& camera = scene->camera;
+    if (isTurnKey(sym)) {
+        movement->setTurnKey(sym - SDLK_RSHIFT, true);
+        return;
+    }
+    switch (sym) {
+    case SDLK_UP:
+        movement->setArrow(RYMovementInput::Up, true);
+        break;
+    case SDLK_DOWN:
+        movement->setArrow(RYMovementInput::Down, true);
+        break;
+    case SDLK_RIGHT:
+        movement->setArrow(RYMovementInput::Right, true);
+        break;
+    case SDLK_LEFT:
+        movement->setArrow(RYMovementInput::Left, true);
+        break;
+    case SDLK_SPACE:
+        player.jump();
+        break;
+    case SDLK_RETURN:
+    case SDLK_z:
+        player.fire(RYMainCharacter::grayColour);
+        break;
+    case SDLK_c:
+        player.fire(RYMainCharacter::redColour);
+        break;
+    case SDLK_x:
+        player.fire(RYMainCharacter::destroyColour);
+        break;
+    case SDLK_a:
+        camera.turn(-RYCamera::quarterTurn);
+        break;
+    case SDLK_d:
+        camera.turn(RYCamera::quarterTurn);
+        break;
+    case SDLK_s:
+        camera.pressRaise();
+        break;
+    case SDLK_w:
+        camera.pressLower();
+        break;
+    case SDLK_ESCAPE:
+        scene->inMenu = true;
+        if (scene->levelStarted) {
+            RYMenuScreen& pause = scene->menuScreens[RYMenuScreen::Pause];
+            scene->menuInput.currentScreen = &pause;
+            scene->menuImage = RYLevelScene::pauseMenuImage;
+            // The band goes where the pause screen's selection is, also when
+            // the menus were last left from another screen.
+            scene->highlightLow = pause.lowerCorner(pause.selection);
+            scene->highlightHigh = pause.upperCorner(pause.selection);
+        }
+        break;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+        musicUp();
+        break;
+    case SDLK_MINUS:
+        musicDown();
+        break;
+    case SDLK_0:
+        effectsUp();
+        break;
+    case SDLK_9:
+        effectsDown();
+        break;
+    case SDLK_m:
+        if (scene->music != nullptr) toggleMusicPause(scene->music);
+        break;
+    case SDLK_n:
+        scene->playRandomTrack();
+        break;
+    case SDLK_F5:
+        if (scene->currentLevel > 0) scene->currentLevel -= 1;
+        scene->loadCurrentLevel();
+        break;
+    case SDLK_F6:
+        scene->nextLevel();
+        break;
+    case SDLK_F12:
+        scene->loadCurrentLevel();
+        break;
+    default:
+        break;
+    }
+}
+
+void RYLevelInput::keyUp(int sym) {
+    scene->observeKeyUp(sym);
+    releaseKey(sym);
+}
+
+void RYLevelInput::releaseKey(int sym) {
+    if (isTurnKey(sym)) {
+        movement->setTurnKey(sym - SDLK_RSHIFT, false);
+        return;
+    }
+    switch (sym) {
+    case SDLK_UP:
+        movement->setArrow(RYMovementInput::Up, false);
+        break;
+    case SDLK_DOWN:
+        movement->setArrow(RYMovementInput::Down, false);
+        break;
+    case SDLK_RIGHT:
+        movement->setArrow(RYMovementInput::Right, false);
+        break;
+    case SDLK_LEFT:
+        movement->setArrow(RYMovementInput::Left, false);
+        break;
+    case SDLK_s:
+        scene->camera.releaseRaise();
+        break;
+    case SDLK_w:
+        scene->camera.releaseLower();
+        break;
+    default:
+        break;
+    }
+}
+
+void RYLevelInput::quit() {
+    scene->observeQuit();
+    scene->result = -1;
+}

@@ -1,0 +1,48 @@
+// The level scene's frame drawing, its music step and the observer hook.
+// Loading is in RYLevelScene_load.cpp, the per-frame logic in _update and the
+// level changes in _flow.
+#include "game/scene/RYLevelScene.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include "game/scene/RYLevelSceneInputObserver.h"
+
+RYLevelScene::RYLevelScene() : levelRender(this), statusRender(this), world(this) {
+    for (RYLevelShadow& shadow : levelShadows)
+        shadow.scene = this;
+}
+
+RYLevelScene::~RYLevelScene() {
+    levelFiles.clear();
+}
+
+void RYLevelScene::render() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!inMenu) {
+        // The level pass renders the lights' shadow maps in its begin.
+        levelRender.begin();
+        levelRender.draw();
+        levelRender.end();
+    }
+    statusRender.begin();
+    statusRender.draw();
+    statusRender.end();
+    SDL_GL_SwapBuffers();
+}
+
+void RYLevelScene::playRandomTrack() {
+    ::playRandomTrack(musicTrack, music);
+}
+
+void RYLevelScene::observeKeyDown(int sym) {
+    if (inputObserver) inputObserver->keyDown(frameNumber, sym);
+}
+
+void RYLevelScene::observeKeyUp(int sym) {
+    if (inputObserver) inputObserver->keyUp(frameNumber, sym);
+}
+
+void RYLevelScene::observeQuit() {
+    if (inputObserver) inputObserver->quit(frameNumber);
+}

@@ -1,0 +1,91 @@
+// The game's one scene: the menus, the level list and the level being played,
+// the world with its physics, the player, the camera, the lights, the render
+// passes and the two input handlers. While inMenu a menu screen is shown and
+// the level is frozen; otherwise the level runs and the camera follows the
+// player. Everything here is created once (construction and load) and kept
+// for the whole run; levels change by clearing and refilling the same world.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/QXVec4.h"
+#include "engine/runtime/QXScene.h"
+#include "game/scene/RYCamera.h"
+#include "game/scene/RYLevelInput.h"
+#include "game/render/RYLevelRender.h"
+#include "game/render/RYLevelShadow.h"
+#include "game/scene/RYMenuScreen.h"
+#include "game/scene/RYMovementInput.h"
+#include "game/audio/RYSound.h"
+#include "game/render/RYStatusRender.h"
+#include "game/level/RYWorld.h"
+#include "game/scene/WTMenuInput.h"
+#include "game/objects/RYMainCharacter.h"
+#include "game/physics/RYPhysicsWorld.h"
+
+struct RYLevelSceneInputObserver;
+
+struct RYLevelScene : QXScene {
+    static constexpr int32_t menuScreenCount = RYMenuScreen::ScreenCount;
+    static constexpr int32_t startMenuImage = 10;
+    static constexpr int32_t pauseMenuImage = 6;
+    static constexpr int32_t fullHealth = 4; // a level (re)starts with it
+
+    int32_t result = 0;         // update's answer: 0 stay, -1 end the program
+    int32_t musicTrack = -1;    // playlist index of the music playing; -1 before the first
+    Mix_Music* music = nullptr; // that track's handle (RYSound.h frees it on the next track)
+    std::vector<std::string> levelFiles; // level file paths in playing order
+    int32_t currentLevel = 0;            // index into levelFiles of the level being played
+    int32_t highestLevel = 0;    // the furthest nextLevel has reached; the level select's limit
+    int32_t difficulty = 0;      // 0..3 from the difficulty screen; no rule reads it yet
+    RYLevelRender levelRender;   // the lit level pass
+    RYStatusRender statusRender; // the HUD, or the menu screen while inMenu
+    RYPhysicsWorld physicsWorld; // the world's physics; the world does not own it
+    RYWorld world;               // the level's objects
+    RYMainCharacter player;      // also in the world's table, which never deletes it
+    RYMovementInput movement;
+    RYCamera camera;
+    RYMenuScreen menuScreens[menuScreenCount];
+    bool inMenu = true;
+    WTMenuInput menuInput;
+    bool levelStarted = false;                    // a menu choice has started a level at least once
+    int32_t menuImage = startMenuImage;           // the menu image shown while inMenu
+    QXVec4 highlightHigh{0.0f, 0.0f, 0.0f, 1.0f}; // upper right of the band over the selection
+    QXVec4 highlightLow{0.0f, 0.0f, 0.0f, 1.0f};  // lower left
+    RYLevelInput levelInput;
+    RYLevelShadow levelShadows[4]; // the spot lights' shadow passes, one per light
+
+    // Where load reads the level list; tests and tools may point it elsewhere
+    // before load.
+    std::string levelListPath = "Data/Level List.txt";
+    int32_t frameNumber = 0; // updates completed, in menus and in play
+    int32_t goalCount = 0;   // how often a goal has been reached (goalReached is cleared at once)
+    RYLevelSceneInputObserver* inputObserver = nullptr; // told every key event; not owned
+
+    RYLevelScene();
+    ~RYLevelScene() override;
+    RYLevelScene(const RYLevelScene&) = delete;
+    RYLevelScene& operator=(const RYLevelScene&) = delete;
+
+    bool load() override;   // builds everything, in seventeen steps; always true
+    int update() override;  // one frame of logic; returns result
+    void render() override; // clear, level pass unless inMenu, HUD pass, swap
+
+    // (Re)starts the level at currentLevel: full health, no ammo, an empty
+    // world refilled by the level's script, the camera reset. An index
+    // outside levelFiles leaves the level empty but for the player.
+    void loadCurrentLevel();
+    // The next level of the list (the last one restarts itself).
+    void nextLevel();
+    void resetCamera();
+    void playRandomTrack();
+    void updateMovement();
+    void updateCamera();
+
+    // Tells the observer, if any, about a key event of this frame.
+    void observeKeyDown(int sym);
+    void observeKeyUp(int sym);
+    void observeQuit();
+};

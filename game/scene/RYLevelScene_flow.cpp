@@ -1,0 +1,42 @@
+// Starting, restarting and advancing levels. The world, the player and the
+// physics are kept; a level change empties the world and lets the level's
+// script refill it.
+#include "game/scene/RYLevelScene.h"
+
+#include <algorithm> // Required for: std::max
+
+#include "game/script/RYLevelFileReader.h"
+#include "game/physics/RYPhysicsObject.h"
+
+void RYLevelScene::loadCurrentLevel() {
+    player.health = fullHealth;
+    player.grayAmmo = 0;
+    player.redAmmo = 0;
+    player.destroyAmmo = 0;
+    world.clearLevel();
+    player.playStanceSet(player.standSet);
+    if (world.levelFileReader && currentLevel >= 0 &&
+        currentLevel < static_cast<int32_t>(levelFiles.size()))
+        world.levelFileReader->readQuietly(levelFiles[currentLevel]);
+    if (player.physicsObject) {
+        player.physicsObject->position.assignPoint(player.position);
+        // The level starts at rest: no slide carried over from the last one.
+        player.physicsObject->velocity = QXVec4(0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    resetCamera();
+    // A death still counting down from the level left behind must not
+    // restart the new one when it runs out.
+    player.dying = false;
+    player.deathTimer = -1;
+    player.deathFinished = false;
+}
+
+void RYLevelScene::nextLevel() {
+    if (currentLevel < static_cast<int32_t>(levelFiles.size()) - 1) currentLevel += 1;
+    highestLevel = std::max(highestLevel, currentLevel);
+    loadCurrentLevel();
+}
+
+void RYLevelScene::resetCamera() {
+    camera.reset();
+}

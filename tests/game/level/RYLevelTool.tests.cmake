@@ -1,2 +1,0 @@
-# The level tool's tests run the real cellbreaker-level executable.
-add_dependencies(test_game_level cellbreaker-level)

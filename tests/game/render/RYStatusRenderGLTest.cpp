@@ -1,0 +1,250 @@
+// The HUD pass drawn for real with the generated HUD art from the run
+// directory, read back from the window: where the heart and the counters
+// stand and how they are tinted, which digits a count shows, the help image's
+// fade, and the menu image with its highlight band.
+#include "game/render/RYStatusRender.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/QXLibrary.h"
+#include "game/assets/RYAssets.h"
+#include "tests/support/TestWindow.h"
+
+namespace {
+
+bool startOnce() {
+    static bool started = false;
+    if (!started && cellbreaker::test::openTestWindow()) {
+        testing::internal::CaptureStdout();
+        initializeLibrary("QXLibrary");
+        loadTextureData();
+        testing::internal::GetCapturedStdout();
+        started = true;
+    }
+    return started;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The window's back buffer, bottom row first.
+struct Frame {
+    std::vector<unsigned char> pixels = std::vector<unsigned char>(800 * 600 * 4);
+
+    void read() {
+        glFinish();
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    // The pixel under a point of normalised device coordinates.
+    Rgb at(float x, float y) const {
+        const int px = static_cast<int>((x + 1.0f) * 0.5f * 800.0f);
+        const int py = static_cast<int>((y + 1.0f) * 0.5f * 600.0f);
+        const unsigned char* p = &pixels[(py * 800 + px) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Summed colour of the rectangle between two corners (device coordinates).
+    Rgb sum(float x0, float y0, float x1, float y1) const {
+        Rgb total{0, 0, 0};
+        for (int py = static_cast<int>((y0 + 1) * 300); py < static_cast<int>((y1 + 1) * 300); ++py)
+            for (int px = static_cast<int>((x0 + 1) * 400); px < static_cast<int>((x1 + 1) * 400);
+                 ++px) {
+                const unsigned char* p = &pixels[(py * 800 + px) * 4];
+                total.r += p[0];
+                total.g += p[1];
+                total.b += p[2];
+            }
+        return total;
+    }
+};
+
+int lit(const Rgb& c) {
+    return c.r + c.g + c.b;
+}
+
+struct StatusFixture : testing::Test {
+    RYStatusRender hud;
+    Frame frame;
+
+    void SetUp() override {
+        ASSERT_TRUE(startOnce());
+        hud.init();
+    }
+    void clear() {
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    void hudFrame(int health, int gray, int destroy, int red) {
+        clear();
+        hud.begin();
+        hud.drawHud(health, gray, destroy, red);
+        hud.end();
+        frame.read();
+    }
+    void menuFrame(int image, const QXVec4& low, const QXVec4& high) {
+        clear();
+        hud.begin();
+        hud.drawMenu(image, low, high);
+        hud.end();
+        frame.read();
+    }
+};
+
+TEST_F(StatusFixture, HeartStandsTopLeftWhiteAtFullHealthAndRedWhenLow) {
+    hudFrame(4, 0, 0, 0);
+    // Off the heart's centre lines, inside its upper left lobe.
+    const Rgb full = frame.at(-0.84f, 0.84f);
+    EXPECT_GT(full.r, 120);
+    EXPECT_GT(full.g, 120);
+    EXPECT_GT(full.b, 120);
+    EXPECT_EQ(lit(frame.at(-0.5f, 0.5f)), 0) << "nothing between the heart and the counters";
+    EXPECT_EQ(lit(frame.sum(-1.0f, -1.0f, 0.0f, 0.4f)), 0) << "the lower left stays empty";
+
+    hudFrame(1, 0, 0, 0);
+    const Rgb low = frame.sum(-0.95f, 0.6f, -0.65f, 1.0f);
+    EXPECT_GT(low.r, 0);
+    EXPECT_GT(low.r, 3 * low.g) << "a low heart is tinted (1, 0.25, 0.25)";
+    EXPECT_GT(low.r, 3 * low.b);
+}
+
+TEST_F(StatusFixture, HeartPulsesFasterAndWiderAsHealthFalls) {
+    hudFrame(4, 0, 0, 0);
+    EXPECT_FLOAT_EQ(hud.pulseSpeed, 0.05f);
+    EXPECT_FLOAT_EQ(hud.pulseAmplitude, 0.5f);
+    EXPECT_FLOAT_EQ(hud.heartColour.y, 1.0f);
+    EXPECT_EQ(hud.heartQuad.texture, HeartTextures[3]);
+    // Over many frames the half-width stays within 0.1 +- 0.005 at full health.
+    float widest = 0.0f, narrowest = 1.0f;
+    for (int i = 0; i < 200; ++i) {
+        hud.drawHud(4, 0, 0, 0);
+        const float half = (hud.heartQuad.cornerB.x - hud.heartQuad.cornerA.x) * 0.5f;
+        widest = std::max(widest, half);
+        narrowest = std::min(narrowest, half);
+    }
+    EXPECT_NEAR(widest, 0.105f, 1e-4f);
+    EXPECT_NEAR(narrowest, 0.095f, 1e-4f);
+
+    hud.drawHud(1, 0, 0, 0);
+    EXPECT_FLOAT_EQ(hud.pulseSpeed, 0.2f);
+    EXPECT_FLOAT_EQ(hud.pulseAmplitude, 3.125f);
+    EXPECT_EQ(hud.heartQuad.texture, HeartTextures[0]);
+    EXPECT_FLOAT_EQ(hud.heartColour.y, 0.25f);
+    // Dead or beyond: the fourth heart, never an index outside the table.
+    for (int health : {0, -3, 7}) {
+        hud.drawHud(health, 0, 0, 0);
+        EXPECT_EQ(hud.heartQuad.texture, HeartTextures[health > 0 ? 3 : 0]) << health;
+    }
+}
+
+TEST_F(StatusFixture, CountersShowThreeDigitsClampedToTheirRange) {
+    struct Case {
+        int value, hundreds, tens, units;
+    };
+    const Case cases[] = {{7, 0, 0, 7},    {125, 1, 2, 5},   {999, 9, 9, 9},
+                          {1000, 9, 9, 9}, {54321, 9, 9, 9}, {-1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        QXScreenImage quads[3];
+        RYStatusRender::showDigits(c.value, quads);
+        EXPECT_EQ(quads[0].texture, NumeralTextures[c.hundreds]) << c.value;
+        EXPECT_EQ(quads[1].texture, NumeralTextures[c.tens]) << c.value;
+        EXPECT_EQ(quads[2].texture, NumeralTextures[c.units]) << c.value;
+    }
+}
+
+TEST_F(StatusFixture, CountersStandTopRightInTheirColours) {
+    hudFrame(4, 125, 3, 40);
+    // Each counter's row: gray ammo blue at the top, destroy grey, red orange.
+    const Rgb gray = frame.sum(0.85f, 0.9f, 1.0f, 1.0f);
+    const Rgb destroy = frame.sum(0.85f, 0.8f, 1.0f, 0.9f);
+    const Rgb red = frame.sum(0.85f, 0.7f, 1.0f, 0.8f);
+    EXPECT_GT(gray.b, 0);
+    EXPECT_EQ(gray.r, 0) << "tint (0, 0, 1)";
+    EXPECT_EQ(gray.g, 0);
+    EXPECT_GT(destroy.r, 0);
+    EXPECT_NEAR(destroy.r, destroy.g, destroy.r / 50 + 8) << "tint (0.5, 0.5, 0.5)";
+    EXPECT_GT(red.r, 0);
+    EXPECT_EQ(red.b, 0) << "tint (1, 0.5, 0)";
+    EXPECT_GT(red.r, red.g);
+    // The digits stop at the right edge and nothing is drawn left of them.
+    EXPECT_EQ(lit(frame.sum(0.3f, 0.7f, 0.84f, 1.0f)), 0);
+    // The three digits of 125 differ from those of 000.
+    const Rgb shown125 = gray;
+    hudFrame(4, 0, 3, 40);
+    EXPECT_NE(frame.sum(0.85f, 0.9f, 1.0f, 1.0f).b, shown125.b);
+    EXPECT_EQ(frame.sum(0.85f, 0.9f, 0.9f, 1.0f).b, frame.sum(0.9f, 0.9f, 0.95f, 1.0f).b)
+        << "000 shows one image three times";
+}
+
+TEST_F(StatusFixture, HelpImageFadesInHoldsFadesOutAndIsReplaced) {
+    QXTexture2D* image = HeartTextures[3]; // any image will do; a white one reads clearly
+    hud.showHelpImage(image);
+    const RYStatusOverlay& overlay = hud.overlays[0];
+    ASSERT_TRUE(overlay.active);
+    EXPECT_FLOAT_EQ(overlay.quad.cornerA.y, -1.0f);
+    EXPECT_FLOAT_EQ(overlay.quad.cornerB.y, -0.5f);
+
+    hudFrame(4, 0, 0, 0);
+    EXPECT_NEAR(overlay.quad.tint.w, 1.0f / 240.0f, 1e-6f);
+    const int faint = lit(frame.sum(-0.5f, -0.9f, 0.5f, -0.6f));
+    for (int i = 1; i < 240; ++i)
+        hud.drawHud(4, 0, 0, 0);
+    EXPECT_NEAR(overlay.quad.tint.w, 239.0f / 240.0f, 1e-6f) << "the last fade-in step holds";
+    hudFrame(4, 0, 0, 0);
+    const int held = lit(frame.sum(-0.5f, -0.9f, 0.5f, -0.6f));
+    EXPECT_GT(held, 50 * (faint + 1)) << "the image shows over the bottom quarter";
+    EXPECT_EQ(lit(frame.sum(-0.5f, -0.45f, 0.5f, 0.3f)), 0) << "and only there";
+
+    // Counter 1 now: 239 more frames of hold, then 240 of fading out.
+    for (int i = 0; i < 239; ++i)
+        hud.drawHud(4, 0, 0, 0);
+    EXPECT_NEAR(overlay.quad.tint.w, 239.0f / 240.0f, 1e-6f);
+    for (int i = 0; i < 240; ++i)
+        hud.drawHud(4, 0, 0, 0);
+    EXPECT_NEAR(overlay.quad.tint.w, 0.0f, 1e-6f);
+    EXPECT_TRUE(overlay.active);
+    hudFrame(4, 0, 0, 0);
+    EXPECT_FALSE(overlay.active);
+    EXPECT_EQ(lit(frame.sum(-0.5f, -0.9f, 0.5f, -0.6f)), 0);
+
+    // A new image while one fades out starts over at once.
+    hud.showHelpImage(image);
+    for (int i = 0; i < 600; ++i)
+        hud.drawHud(4, 0, 0, 0);
+    QXTexture2D* other = HeartTextures[0];
+    hud.showHelpImage(other);
+    EXPECT_TRUE(overlay.active);
+    EXPECT_EQ(overlay.counter, -240);
+    EXPECT_EQ(overlay.quad.texture, other);
+}
+
+TEST_F(StatusFixture, MenuImageWithTheBandOverTheSelectedItem) {
+    const QXVec4 low(-0.4f, -0.1f, 0.0f, 1.0f), high(0.4f, 0.1f, 0.0f, 1.0f);
+    const QXVec4 offLow(-0.4f, -0.9f, 0.0f, 1.0f), offHigh(0.4f, -0.7f, 0.0f, 1.0f);
+    menuFrame(0, offLow, offHigh);
+    const Rgb withoutBand = frame.sum(-0.3f, -0.05f, 0.3f, 0.05f);
+    EXPECT_GT(lit(frame.sum(-1.0f, -1.0f, 1.0f, 1.0f)), 0)
+        << "the main menu image fills the screen";
+    menuFrame(0, low, high);
+    const Rgb withBand = frame.sum(-0.3f, -0.05f, 0.3f, 0.05f);
+    EXPECT_NE(lit(withBand), lit(withoutBand)) << "the band shows over the selected item";
+
+    // The start screen has no band, wherever its corners are.
+    menuFrame(10, offLow, offHigh);
+    const int startOff = lit(frame.sum(-0.3f, -0.05f, 0.3f, 0.05f));
+    menuFrame(10, low, high);
+    EXPECT_EQ(lit(frame.sum(-0.3f, -0.05f, 0.3f, 0.05f)), startOff);
+
+    // An image number outside the table draws no image (and reads nothing past it).
+    menuFrame(99, offLow, offHigh);
+    EXPECT_EQ(lit(frame.sum(-1.0f, -0.6f, 1.0f, 1.0f)), 0);
+    menuFrame(-1, offLow, offHigh);
+    EXPECT_EQ(lit(frame.sum(-1.0f, -0.6f, 1.0f, 1.0f)), 0);
+}
+
+} // namespace
