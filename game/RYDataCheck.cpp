@@ -15,14 +15,15 @@
 #include "engine/text/QXHostPath.h"
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
-#include "game/script/RYLevelReader.h"
 #include "game/audio/RYSound.h"
+#include "game/script/RYLevelReader.h"
 
 namespace {
 
 // The library root and level list as the bootstrap and the level scene name them.
 const char* const libraryRoot = "QXLibrary";
 const char* const levelListFile = "Data/Level List.txt";
+const char* const menuImageFolder = "Data\\Status\\Main_menu\\";
 
 // The sound table as loadSoundTable fills it, leaving SoundFiles as it was:
 // the check runs before the bootstrap's sound step and must not do its work.
@@ -76,15 +77,32 @@ std::vector<std::string> requiredDataFiles() {
     return files;
 }
 
-bool checkDataFiles(std::ostream& out) {
-    bool complete = true;
+bool isEssentialDataFile(const std::string& dataPath) {
+    const std::string path = toHostPath(dataPath);
+    auto endsWith = [&](const std::string& end) {
+        return path.size() >= end.size() &&
+               path.compare(path.size() - end.size(), end.size(), end) == 0;
+    };
+    // Without shaders nothing is drawn, without the menu images the menus
+    // are black, and without the list there is no level to start.
+    return endsWith(".vs") || endsWith(".fs") || path.rfind(toHostPath(menuImageFolder), 0) == 0 ||
+           path == toHostPath(levelListFile);
+}
+
+RYDataCheckResult checkDataFiles(std::ostream& out) {
+    RYDataCheckResult result;
     std::string directory; // looked up once, and only when there is something to say
     for (const std::string& path : requiredDataFiles()) {
         if (isReadableFile(path)) continue;
-        if (complete) directory = workingDirectory();
-        complete = false;
+        if (result.missing == 0) directory = workingDirectory();
+        result.missing += 1;
+        if (isEssentialDataFile(path)) result.missingEssential += 1;
         out << "MISSING DATA FILE: " << toHostPath(path) << " (working directory: " << directory
             << ")" << std::endl;
     }
-    return complete;
+    if (!result.canStart())
+        out << result.missing << (result.missing == 1 ? " data file" : " data files")
+            << " missing under " << directory << "; is this the game's data directory?"
+            << std::endl;
+    return result;
 }

@@ -15,8 +15,9 @@
 
 bool RYGameEngine::initialize(int argc, char** argv) {
     // First of all, so that a player who started the game from the wrong
-    // directory reads why, even when the window cannot open.
-    checkDataFiles(std::cout);
+    // directory reads why, even when the window cannot open; and before the
+    // window, so that a game without its shaders or menus never opens one.
+    if (!checkDataFiles(std::cout).canStart()) return false;
     if (!QXGameEngine::initialize(argc, argv)) return false;
     loadGameData();
     RYLevelScene* scene = new RYLevelScene(); // lives until the process ends

@@ -13,9 +13,12 @@
 int main(int argc, char** argv) {
     std::cout << "HELLO WORLD" << std::endl;
     if (argc == 3 && std::string(argv[1]) == "--record") return playRecordedGame(argv[2]);
+    bool started = false;
     {
         RYGameEngine engine;
-        engine.run(argc, argv);
+        started = engine.run(argc, argv);
     }
-    return 0;
+    // A game that could not start (no display, no GL, its data missing) has
+    // printed why; the status tells scripts and launchers it failed.
+    return started ? 0 : 1;
 }

@@ -7,33 +7,52 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <cstdlib> // Required for: setenv
 #include <iostream>
 
-bool QXGameEngine::initialize(int, char**) {
-    if (SDL_Init(SDL_INIT_EVERYTHING) < 0) {
-        std::cout << "FAILED TO INIT SDL" << std::endl;
-        return false;
-    }
-    SDL_WM_SetCaption("Cellbreaker", "Cellbreaker");
-    if (SDL_SetVideoMode(800, 600, 32, SDL_OPENGL | SDL_DOUBLEBUF) == nullptr) {
-        std::cout << "FAILED TO INIT SDL" << std::endl;
-        return false;
-    }
-    return glewInit() == GLEW_OK;
+namespace {
+
+// The failure line and, under it, SDL's own reason, so that "no display"
+// and "no such driver" can be told apart.
+bool reportSDLFailure() {
+    std::cout << "FAILED TO INIT SDL" << std::endl;
+    std::cout << SDL_GetError() << std::endl;
+    return false;
 }
 
-void QXGameEngine::shutdown() { SDL_Quit(); }
+} // namespace
 
-void QXGameEngine::run(int argc, char** argv) {
-    if (initialize(argc, argv) && currentScene != nullptr && currentScene->load()) {
+bool QXGameEngine::initialize(int, char**) {
+    // Left to choose, SDL 1.2 falls back from X11 to its text-mode drivers,
+    // which take over the terminal and cannot show a GL window. A driver the
+    // player names in SDL_VIDEODRIVER is still used.
+    setenv("SDL_VIDEODRIVER", "x11", 0);
+    if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return reportSDLFailure();
+    SDL_WM_SetCaption("Cellbreaker", "Cellbreaker");
+    if (SDL_SetVideoMode(800, 600, 32, SDL_OPENGL | SDL_DOUBLEBUF) == nullptr)
+        return reportSDLFailure();
+    const GLenum glew = glewInit();
+    if (glew != GLEW_OK) {
+        std::cout << "FAILED TO INIT GLEW: " << glewGetErrorString(glew) << std::endl;
+        return false;
+    }
+    return true;
+}
+
+void QXGameEngine::shutdown() {
+    SDL_Quit();
+}
+
+bool QXGameEngine::run(int argc, char** argv) {
+    const bool started = initialize(argc, argv) && currentScene != nullptr && currentScene->load();
+    if (started) {
         int result = 0;
         while (result >= 0) {
             frameTimer.waitForNextFrame();
             currentScene->render();
             currentScene->input->pollEvents();
             result = currentScene->update();
-            if (result <= 0)
-                continue;
+            if (result <= 0) continue;
             currentScene->unload();
             auto successor = currentScene->successorScenes.find(result);
             // A result naming no successor has nowhere to go: end the loop as
@@ -50,4 +69,5 @@ void QXGameEngine::run(int argc, char** argv) {
         }
     }
     shutdown();
+    return started;
 }

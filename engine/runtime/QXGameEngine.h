@@ -17,5 +17,7 @@ struct QXGameEngine {
 
     // Initialise, loop until a negative scene result, shut down. shutdown runs
     // on every path, also when initialisation or the first load failed.
-    void run(int argc, char** argv);
+    // False when the game could not start (initialisation or the first load
+    // failed), so that main can exit with a failure status.
+    bool run(int argc, char** argv);
 };

@@ -35,6 +35,10 @@ std::string missingLine(const std::string& dataPath, const fs::path& directory) 
            " (working directory: " + directory.string() + ")";
 }
 
+std::string summaryLine(const std::string& count, const fs::path& directory) {
+    return count + " missing under " + directory.string() + "; is this the game's data directory?";
+}
+
 void writeFile(const fs::path& path, const std::string& text = std::string()) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
@@ -66,7 +70,7 @@ struct DataCheck : ::testing::Test {
 
 TEST_F(DataCheck, RunDirectoryHasEveryFileTheGameLoads) {
     std::ostringstream out;
-    EXPECT_TRUE(checkDataFiles(out));
+    EXPECT_TRUE(checkDataFiles(out).complete());
     EXPECT_EQ(out.str(), "");
 }
 
@@ -123,12 +127,37 @@ TEST_F(DataCheck, StartedElsewhereNamesEveryFileWithTheWorkingDirectory) {
     fs::current_path(scratch);
     const std::vector<std::string> required = requiredDataFiles(); // no list here, so no levels
     std::ostringstream out;
-    EXPECT_FALSE(checkDataFiles(out));
+    const RYDataCheckResult result = checkDataFiles(out);
+    EXPECT_EQ(result.missing, static_cast<int>(required.size()));
+    EXPECT_FALSE(result.canStart());
 
+    // The list, then the one line that says what it most likely means.
     const std::vector<std::string> printed = lines(out.str());
-    ASSERT_EQ(printed.size(), required.size());
+    ASSERT_EQ(printed.size(), required.size() + 1);
     for (std::size_t i = 0; i < required.size(); ++i)
         EXPECT_EQ(printed[i], missingLine(required[i], fs::current_path()));
+    EXPECT_EQ(printed.back(),
+              summaryLine(std::to_string(required.size()) + " data files", fs::current_path()));
+}
+
+TEST_F(DataCheck, OnlyShadersMenuImagesAndTheLevelListAreEssential) {
+    const struct {
+        const char* path;
+        bool essential;
+    } cases[] = {
+        {"QXLibrary\\GLSL\\qx_default_render.vs", true},
+        {"QXLibrary\\GLSL\\qx_screen_render.fs", true},
+        {"Data\\Status\\Main_menu\\MenuStart.png", true},
+        {"Data/Level List.txt", true},
+        {"QXLibrary\\Models\\qx_cube_background.obj", false},
+        {"Data\\Sounds\\Block\\Exit.wav", false},
+        {"data/music/Piano.wav", false},
+        {"Data\\Text\\goal.png", false},
+        {"Data\\Status\\Hud.png", false},
+        {"Data\\Levels\\Level01.txt", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isEssentialDataFile(c.path), c.essential) << c.path;
 }
 
 TEST_F(DataCheck, NamesOnlyWhatIsMissingIncludingLevelsAndDirectoriesInAFilesPlace) {
@@ -143,7 +172,9 @@ TEST_F(DataCheck, NamesOnlyWhatIsMissingIncludingLevelsAndDirectoriesInAFilesPla
     fs::create_directory(scratch / "Data/Status/Hud.png");
 
     std::ostringstream out;
-    EXPECT_FALSE(checkDataFiles(out));
+    const RYDataCheckResult result = checkDataFiles(out);
+    EXPECT_EQ(result.missing, 3);
+    EXPECT_TRUE(result.canStart()); // a sound, a HUD image, a level: the game goes on
     const std::vector<std::string> expected = {
         missingLine("Data\\Status\\Hud.png", scratch),
         missingLine("Data\\Sounds\\Block\\Exit.wav", scratch),
@@ -157,16 +188,17 @@ TEST_F(DataCheck, NamesOnlyWhatIsMissingIncludingLevelsAndDirectoriesInAFilesPla
     writeFile(scratch / "Data/Sounds/Block/Exit.wav");
     writeFile(scratch / "Data/Levels/Gone.txt");
     std::ostringstream again;
-    EXPECT_TRUE(checkDataFiles(again));
+    EXPECT_TRUE(checkDataFiles(again).complete());
     EXPECT_EQ(again.str(), "");
 }
 
 TEST_F(DataCheck, AMissingLevelListIsNamedAndListsNoLevels) {
     fillScratchWithEmptyFiles();
     std::ostringstream out;
-    EXPECT_FALSE(checkDataFiles(out));
+    EXPECT_FALSE(checkDataFiles(out).canStart());
     EXPECT_EQ(lines(out.str()),
-              std::vector<std::string>{missingLine("Data/Level List.txt", scratch)});
+              (std::vector<std::string>{missingLine("Data/Level List.txt", scratch),
+                                        summaryLine("1 data file", scratch)}));
 }
 
 } // namespace

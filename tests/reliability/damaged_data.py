@@ -3,7 +3,10 @@
 # the run directory with that file removed, cut to half its length or with
 # its bytes shuffled, and a short replay through the real game on it. The
 # game must start, keep running to the replay's end without a crash, a hang
-# or a sanitizer report, and name a removed file on one console line.
+# or a sanitizer report, and name a removed file on one console line. The
+# files it cannot run without (shaders, menu images, the level list) are
+# removed one at a time: then it must name the file, say in one summary line
+# that data is missing, and not start.
 #
 # Usage: damaged_data.py REPLAY_RUNNER RUN_DIR missing|truncated|shuffled [--jobs N]
 #
@@ -30,6 +33,13 @@ LOADED_ON_DEMAND = ("Data/Sounds/", "data/music/", "Data/Character/RolliePollie/
 # Files that make the run draw: the point of damaging them is what drawing does with the result.
 DRAWN_SUFFIXES = (".vs", ".fs", ".png", ".obj", ".mtl")
 LEVEL_LIST = "Data/Level List.txt"
+MENU_IMAGES = "Data/Status/Main_menu/"
+SUMMARY = "is this the game's data directory?"
+
+
+def essential(rel):
+    """The files without which the game refuses to start."""
+    return rel.endswith((".vs", ".fs")) or rel.startswith(MENU_IMAGES) or rel == LEVEL_LIST
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer",
                    "SUMMARY: UndefinedBehaviorSanitizer")
 
@@ -101,16 +111,11 @@ def replay_text(files, kind, levels):
              "2 down return", "3 up return", "6 down return", "7 up return",
              "9 down up", "10 down space", "12 up space", "13 down z", "14 up z",
              "16 down x", "17 up x", "18 down c", "19 up c", "24 up up"]
-    if kind == "missing" and LEVEL_LIST in files:
-        # With no level list there is no level to play: the game says so and
-        # stays in the menus (where Escape would rightly end the program).
-        lines.append("%d expect menu" % (frames - 1))
-    else:
-        lines += ["25 down escape", "26 up escape", "27 down escape", "28 up escape"]
-        for step in range(frames - FRAMES):
-            if step % 2 == 0:
-                lines.append("%d down f6" % (FRAMES + step))
-                lines.append("%d up f6" % (FRAMES + step + 1))
+    lines += ["25 down escape", "26 up escape", "27 down escape", "28 up escape"]
+    for step in range(frames - FRAMES):
+        if step % 2 == 0:
+            lines.append("%d down f6" % (FRAMES + step))
+            lines.append("%d up f6" % (FRAMES + step + 1))
     return "\n".join(lines) + "\n"
 
 
@@ -143,7 +148,14 @@ def run_once(runner, run_dir, files, kind, scratch, index):
     shutil.rmtree(work, ignore_errors=True)
     output = done.stdout.decode("utf-8", "replace")
     failures = []
-    if done.returncode != 0:
+    refused = kind == "missing" and any(essential(rel) for rel in files)
+    if refused:
+        # The runner's status for a game that did not start.
+        if done.returncode != 2 or SUMMARY not in output or "INITIALIZED QX" in output:
+            tail = "\n    ".join(output.splitlines()[-15:])
+            failures.append("%s: started, or failed without the summary (status %d)\n    %s" %
+                            (label, done.returncode, tail))
+    elif done.returncode != 0:
         tail = "\n    ".join(output.splitlines()[-15:])
         failures.append("%s: exit status %d\n    %s" % (label, done.returncode, tail))
     for mark in SANITIZER_MARKS:
@@ -151,7 +163,7 @@ def run_once(runner, run_dir, files, kind, scratch, index):
             at = output.index(mark)
             failures.append("%s: sanitizer report:\n%s" % (label, output[at:at + 3000]))
             break
-    if "replay: all checks passed" not in output and done.returncode == 0:
+    if not refused and "replay: all checks passed" not in output and done.returncode == 0:
         failures.append("%s: the run did not reach its end" % label)
     if kind == "missing":
         for rel in files:
@@ -176,11 +188,14 @@ def main():
     if not files:
         print("no game files under", run_dir)
         return 1
-    batches = [files[i:i + BATCH] for i in range(0, len(files), BATCH)]
     if options.only in LEVEL_LIST:
-        # Also while the game ships no list: then the run checks that the game
-        # says so and stays in its menus.
-        batches.append([LEVEL_LIST])
+        files.append(LEVEL_LIST)
+    # A missing essential file stops the start: each is removed alone, so
+    # that every one of them is seen to stop it, and none hides the others
+    # of its batch from play.
+    alone = [f for f in files if options.kind == "missing" and essential(f)]
+    batched = [f for f in files if f not in alone]
+    batches = [batched[i:i + BATCH] for i in range(0, len(batched), BATCH)] + [[f] for f in alone]
     scratch = tempfile.mkdtemp(prefix="cellbreaker-damage-")
     failures = []
     counter = [0]
