@@ -7,13 +7,13 @@
 
 #include <algorithm> // Required for: std::sort, std::unique
 
-#include "game/script/RYLevelFileReader.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYParticlePool.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/physics/RYPhysicsWorld.h"
+#include "game/script/RYLevelFileReader.h"
 
 namespace {
 
@@ -133,6 +133,10 @@ void RYWorld::fireHelpTriggers() {
 
 void RYWorld::spawnBurst(int32_t count, const QXVec4& position, float speed) {
     particlePool->spawnBurst(count, position, speed);
+}
+
+RYPhysicsGrid* RYWorld::contactGrid() {
+    return physicsWorld ? &physicsWorld->grid : nullptr;
 }
 
 void RYWorld::clearLevel() {

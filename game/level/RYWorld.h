@@ -1,10 +1,11 @@
 // The container of one running level: every game object in a table by id,
 // the physics world they live in, the player, the level script reader, the
 // removal list, the particle pool, the help triggers, the enemies' path
-// scratch grid and the chain-explosion lists. Ids grow by one per object and
-// are never reused; the table iterates in ascending id, the order of the
-// per-frame pass and of drawing. The world owns (and deletes on removal)
-// every object of its table except the player, which the scene owns.
+// scratch grid and the chain-explosion lists (in its RYContactWorld base, all
+// the contact rules see of it). Ids grow by one per object and are never
+// reused; the table iterates in ascending id, the order of the per-frame pass
+// and of drawing. The world owns (and deletes on removal) every object of its
+// table except the player, which the scene owns.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "engine/math/QXVec4.h"
 #include "game/level/RYHelpTrigger.h"
+#include "game/objects/RYInteractionRules.h"
 
 struct QXTexture2D;
 struct RYGameObject;
@@ -24,7 +26,7 @@ struct RYMainCharacter;
 struct RYParticlePool;
 struct RYPhysicsWorld;
 
-struct RYWorld {
+struct RYWorld final : RYContactWorld {
     static constexpr int32_t pathGridSize = 20; // cells per side of each path map
 
     int32_t nextId = 0;                     // the id addObject gives next; never reset
@@ -39,8 +41,6 @@ struct RYWorld {
     RYLevelScene* scene = nullptr;                        // not owned
     std::vector<RYHelpTrigger> helpTriggers;              // in the order the level added them
     uint8_t pathGrid[2][pathGridSize][pathGridSize] = {}; // enemies' path-search scratch
-    std::vector<int32_t> pendingExplosions;               // block ids of the next explosion batch
-    std::vector<int32_t> nextExplosions;                  // block ids the running batch reaches
     int32_t explosionCounter = 0;                         // passes since the last batch, 0..10
 
     // How the pass puts a help image on the HUD; the scene sets it. Unset (as
@@ -65,10 +65,11 @@ struct RYWorld {
     // before the object's set-up so its number equals its id.
     void addObject(RYGameObject* object);
     // The object stays in the table, and in the pass, until the pass ends.
-    void queueRemoval(int32_t id);
-    RYGameObject* findObject(int32_t id) const; // null when no object has that id
+    void queueRemoval(int32_t id) override;
+    RYGameObject* findObject(int32_t id) const override; // null when no object has that id
     void runPass();
-    void spawnBurst(int32_t count, const QXVec4& position, float speed);
+    void spawnBurst(int32_t count, const QXVec4& position, float speed) override;
+    RYPhysicsGrid* contactGrid() override; // the physics world's grid, null without one
     // Removes every object but the player and forgets the level's help
     // triggers and pending explosions; ids and the explosion counter go on.
     void clearLevel();

@@ -10,14 +10,13 @@
 #include <cmath> // Required for: std::trunc
 
 #include "game/audio/RYSound.h"
-#include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 #include "game/objects/RYPickup.h"
+#include "game/physics/RYPhysicsGrid.h"
 #include "game/physics/RYPhysicsObject.h"
-#include "game/physics/RYPhysicsWorld.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ constexpr float blobBurstSpeed = 4.0f;
 // What the rule of a record sees: the world, and the record's second object,
 // which is where two meeting missiles explode.
 struct Contact {
-    RYWorld& world;
+    RYContactWorld& world;
     RYGameObject& recordB;
 };
 
@@ -49,7 +48,7 @@ struct Rule {
     RuleAction action;
 };
 
-void removeObject(RYWorld& world, const RYGameObject& object) {
+void removeObject(RYContactWorld& world, const RYGameObject& object) {
     world.queueRemoval(object.id);
 }
 
@@ -302,7 +301,8 @@ int wholeCells(float radius, int gridCells) {
     return static_cast<int>(std::trunc(radius));
 }
 
-void explodeObject(RYWorld& world, RYGameObject& object, bool chain, std::vector<int32_t>& list) {
+void explodeObject(RYContactWorld& world, RYGameObject& object, bool chain,
+                   std::vector<int32_t>& list) {
     switch (object.kind) {
     case Kind::Player:
         hitPlayerIfAlive(object);
@@ -337,7 +337,7 @@ void explodeObject(RYWorld& world, RYGameObject& object, bool chain, std::vector
 
 } // namespace
 
-void applyContactRules(RYWorld& world, RYGameObject& a, RYGameObject& b, int32_t axis) {
+void applyContactRules(RYContactWorld& world, RYGameObject& a, RYGameObject& b, int32_t axis) {
     const bool vertical = axis == 1;
     Contact contact{world, b};
     applyPairRule(contact, a, b, vertical);
@@ -346,10 +346,10 @@ void applyContactRules(RYWorld& world, RYGameObject& a, RYGameObject& b, int32_t
     (physicsHeight(a) > physicsHeight(b) ? a : b).supported = true;
 }
 
-void explode(RYWorld& world, const QXVec4& centre, const QXVec4& radius, bool chain,
+void explode(RYContactWorld& world, const QXVec4& centre, const QXVec4& radius, bool chain,
              std::vector<int32_t>& list) {
-    if (!world.physicsWorld) return;
-    RYPhysicsGrid& grid = world.physicsWorld->grid;
+    if (!world.contactGrid()) return;
+    RYPhysicsGrid& grid = *world.contactGrid();
     const RYPhysicsCellIndex c = grid.cellIndex(centre);
     if (!grid.isValidIndex(c.i, c.j, c.k)) return;
     const int rx = wholeCells(radius.x, grid.nx);
@@ -373,7 +373,7 @@ void explode(RYWorld& world, const QXVec4& centre, const QXVec4& radius, bool ch
     }
 }
 
-void runExplosionBatch(RYWorld& world) {
+void runExplosionBatch(RYContactWorld& world) {
     // Taken out first, so nothing the batch does can change the list it walks.
     std::vector<int32_t> batch;
     batch.swap(world.pendingExplosions);
