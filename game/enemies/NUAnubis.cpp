@@ -7,8 +7,8 @@
 
 #include "engine/animation/QXSkeleton.h"
 #include "game/assets/RYCharacterAssets.h"
-#include "game/enemies/NUEnemyPieces.h"
 #include "game/audio/RYSound.h"
+#include "game/enemies/NUEnemyPieces.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlockMissile.h"
 #include "game/objects/RYMainCharacter.h"
@@ -38,18 +38,8 @@ void NUAnubis::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharact
     setUpIntelligence(physicsWorld, world, player, reserved, lowerX, lowerY, upperX, upperY);
 
     attackRanges[0] = shotRange;
-    skeleton = Pieces::makeFigure(FortressEnemySkeleton, FortressEnemyChoreography);
     activeCounter = 0;
-    const QXQXAChoreographyManagerData* choreography = FortressEnemyChoreography;
-    standSet = Pieces::stanceSetHandle(choreography, "Stand");
-    attack1Set = Pieces::stanceSetHandle(choreography, "Attack1");
-    attack2Set = Pieces::stanceSetHandle(choreography, "Attack2");
-    deathSet = Pieces::stanceSetHandle(choreography, "Death");
-    deadSet = Pieces::stanceSetHandle(choreography, "Dead");
-    painSet = Pieces::stanceSetHandle(choreography, "Pain");
-    walkSet = Pieces::stanceSetHandle(choreography, "Walk");
-    standToWalkSet = Pieces::stanceSetHandle(choreography, "StandToWalk");
-    walkToStandSet = Pieces::stanceSetHandle(choreography, "WalkToStand");
+    Pieces::setUpFigure(*this, FortressEnemySkeleton, FortressEnemyChoreography);
 }
 
 void NUAnubis::update() {
@@ -75,9 +65,7 @@ void NUAnubis::idle() {
 }
 
 void NUAnubis::onSight() {
-    playSound(sightSound);
-    delay = sightPause;
-    face();
+    Pieces::sighted(*this, sightSound, sightPause);
 }
 
 void NUAnubis::search() {
@@ -91,15 +79,8 @@ void NUAnubis::pursue() {
 }
 
 void NUAnubis::attack() {
-    if (player) heading = dominantAxis(player->position - position);
-    face();
-    centreInCell();
-    playStanceSet(attack1Set);
-    delay = attackPause;
-    attacking = false;
-    shotTimer = attackPasses;
-    face();
-    Pieces::pushTowardPlayer(*this, attackPush);
+    Pieces::beginGridAttack(*this, skeleton.get(), attack1Set, attackPause, shotTimer, attackPasses,
+                            attackPush);
 }
 
 void NUAnubis::shoot() {
@@ -127,8 +108,7 @@ void NUAnubis::die() {
 }
 
 void NUAnubis::animateWalk() {
-    Pieces::walkStance(skeleton.get(), {standSet, walkToStandSet, attack1Set, attack2Set, deathSet},
-                       standToWalkSet);
+    Pieces::walkFigure(*this);
 }
 
 void NUAnubis::playStanceSet(int32_t handle) {

@@ -8,8 +8,8 @@
 
 #include "engine/animation/QXSkeleton.h"
 #include "game/assets/RYCharacterAssets.h"
-#include "game/enemies/NUEnemyPieces.h"
 #include "game/audio/RYSound.h"
+#include "game/enemies/NUEnemyPieces.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 
@@ -33,21 +33,12 @@ void NUColossus::setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainChara
     attackRanges[3] = 100.0f; // melee
     activeCounter = 0;
     attackType = NoAttack;
-    skeleton = Pieces::makeFigure(FinalBossSkeleton, FinalBossChoreography);
+    Pieces::setUpFigure(*this, FinalBossSkeleton, FinalBossChoreography);
     const QXQXAChoreographyManagerData* choreography = FinalBossChoreography;
-    standSet = Pieces::stanceSetHandle(choreography, "Stand");
-    attack1Set = Pieces::stanceSetHandle(choreography, "Attack1");
-    attack2Set = Pieces::stanceSetHandle(choreography, "Attack2");
     attack3Set = Pieces::stanceSetHandle(choreography, "Attack3");
     standToLaserSet = Pieces::stanceSetHandle(choreography, "StandToLaser");
     laserSet = Pieces::stanceSetHandle(choreography, "Laser");
     laserToStandSet = Pieces::stanceSetHandle(choreography, "LaserToStand");
-    deathSet = Pieces::stanceSetHandle(choreography, "Death");
-    deadSet = Pieces::stanceSetHandle(choreography, "Dead");
-    painSet = Pieces::stanceSetHandle(choreography, "Pain");
-    walkSet = Pieces::stanceSetHandle(choreography, "Walk");
-    standToWalkSet = Pieces::stanceSetHandle(choreography, "StandToWalk");
-    walkToStandSet = Pieces::stanceSetHandle(choreography, "WalkToStand");
 }
 
 void NUColossus::update() {
@@ -79,9 +70,7 @@ void NUColossus::idle() {
 }
 
 void NUColossus::onSight() {
-    playSound(sightSound);
-    delay = sightPause;
-    face();
+    Pieces::sighted(*this, sightSound, sightPause);
 }
 
 void NUColossus::search() {
@@ -115,8 +104,7 @@ void NUColossus::die() {
 }
 
 void NUColossus::animateWalk() {
-    Pieces::walkStance(skeleton.get(), {standSet, walkToStandSet, attack1Set, attack2Set, deathSet},
-                       standToWalkSet);
+    Pieces::walkFigure(*this);
 }
 
 void NUColossus::playStanceSet(int32_t handle) {

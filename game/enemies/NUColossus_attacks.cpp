@@ -5,8 +5,8 @@
 // whole cells around the Colossus's own cell, which is never reached.
 #include "game/enemies/NUColossus.h"
 
-#include "game/enemies/NUEnemyPieces.h"
 #include "game/audio/RYSound.h"
+#include "game/enemies/NUEnemyPieces.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"
@@ -24,15 +24,8 @@ const QXVec4 beamStepAhead(0.0f, -5.0f, 8.0f, 1.0f);
 void NUColossus::beginAttack(int32_t type, int32_t startSound, int32_t stanceSet, int32_t passes) {
     attackType = type;
     playSound(startSound);
-    if (player) heading = dominantAxis(player->position - position);
-    face();
-    centreInCell();
-    if (stanceSet >= 0) playStanceSet(stanceSet);
-    delay = attackPause;
-    attacking = false;
-    attackTimer = passes;
-    face();
-    NUEnemyPieces::pushTowardPlayer(*this, attackPush);
+    NUEnemyPieces::beginGridAttack(*this, skeleton.get(), stanceSet, attackPause, attackTimer,
+                                   passes, attackPush);
 }
 
 void NUColossus::attack() {

@@ -12,8 +12,8 @@
 #include "engine/animation/QXQXSSkeletonData.h"
 #include "engine/animation/QXSkeleton.h"
 #include "engine/math/QXTransformations.h"
-#include "game/enemies/VOIntelligence.h"
 #include "game/audio/RYSound.h"
+#include "game/enemies/VOIntelligence.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsObject.h"
 
@@ -56,6 +56,25 @@ void walkStance(QXSkeleton* skeleton, std::initializer_list<int32_t> from, int32
         playStanceSet(skeleton, standToWalk);
         return;
     }
+}
+
+void sighted(VOIntelligence& enemy, int32_t sightSound, int32_t pause) {
+    playSound(sightSound);
+    enemy.delay = pause;
+    enemy.face();
+}
+
+void beginGridAttack(VOIntelligence& enemy, QXSkeleton* skeleton, int32_t stanceSet, int32_t pause,
+                     int32_t& attackTimer, int32_t passes, float push) {
+    if (enemy.player)
+        enemy.heading = VOIntelligence::dominantAxis(enemy.player->position - enemy.position);
+    enemy.face();
+    enemy.centreInCell();
+    if (stanceSet >= 0) playStanceSet(skeleton, stanceSet);
+    enemy.delay = pause;
+    enemy.attacking = false;
+    attackTimer = passes;
+    pushTowardPlayer(enemy, push);
 }
 
 void drawFigure(const RYGameObject& body, QXSkeleton* skeleton, QXTransformations& transformations,

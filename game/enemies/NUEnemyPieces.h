@@ -1,7 +1,8 @@
 // What the Anubis, the Colossus and the creeper share on top of the AI loop:
-// the push toward the player after an attack,
-// and for the two skeleton enemies their figure (made from a character's
-// slots, stance requests by handle, drawing), the walk-stance test, pain
+// the push toward the player after an attack, and for the two skeleton
+// enemies their figure (made from a character's slots with the nine stance
+// sets both choreographies have, stance requests by handle, drawing), the
+// sighting, the opening of a grid-aligned attack, the walk-stance test, pain
 // and death. Counters are passes; a missing figure (no character data, as
 // in tools and tests) plays and draws nothing but the rules run the same.
 #pragma once
@@ -37,6 +38,42 @@ int32_t currentStanceSet(const QXSkeleton* skeleton); // -1 without a figure
 // The walk-stance test, after moving: when the current set is one of from,
 // standToWalk is requested.
 void walkStance(QXSkeleton* skeleton, std::initializer_list<int32_t> from, int32_t standToWalk);
+
+// A skeleton enemy's figure and the handles of the stance sets both skeleton
+// choreographies have, written into the enemy's fields of those names (the
+// Anubis and the Colossus keep their own fields; this only fills them).
+template <typename SkeletonEnemy>
+void setUpFigure(SkeletonEnemy& enemy, const QXQXSSkeletonData* skeletonData,
+                 QXQXAChoreographyManagerData* choreography) {
+    enemy.skeleton = makeFigure(skeletonData, choreography);
+    enemy.standSet = stanceSetHandle(choreography, "Stand");
+    enemy.attack1Set = stanceSetHandle(choreography, "Attack1");
+    enemy.attack2Set = stanceSetHandle(choreography, "Attack2");
+    enemy.deathSet = stanceSetHandle(choreography, "Death");
+    enemy.deadSet = stanceSetHandle(choreography, "Dead");
+    enemy.painSet = stanceSetHandle(choreography, "Pain");
+    enemy.walkSet = stanceSetHandle(choreography, "Walk");
+    enemy.standToWalkSet = stanceSetHandle(choreography, "StandToWalk");
+    enemy.walkToStandSet = stanceSetHandle(choreography, "WalkToStand");
+}
+// A skeleton enemy's walk-stance test: from standing, its way back to
+// standing, either attack or its death, the walk starts.
+template <typename SkeletonEnemy> void walkFigure(SkeletonEnemy& enemy) {
+    walkStance(
+        enemy.skeleton.get(),
+        {enemy.standSet, enemy.walkToStandSet, enemy.attack1Set, enemy.attack2Set, enemy.deathSet},
+        enemy.standToWalkSet);
+}
+
+// The first sighting: the sound, pause passes without decisions, and a turn
+// to the heading.
+void sighted(VOIntelligence& enemy, int32_t sightSound, int32_t pause);
+// The opening of an attack along the grid: the heading turned to the axis
+// the player is farther along, the body eased to its cell centre, the stance
+// (none when negative), pause passes without decisions, attackTimer :=
+// passes, and an impulse of push toward the player.
+void beginGridAttack(VOIntelligence& enemy, QXSkeleton* skeleton, int32_t stanceSet, int32_t pause,
+                     int32_t& attackTimer, int32_t passes, float push);
 
 // The figure at the body's position and orientation, by the drawing protocol.
 void drawFigure(const RYGameObject& body, QXSkeleton* skeleton, QXTransformations& transformations,
