@@ -26,7 +26,7 @@ constexpr float helpBurstSpeed = 5.0f;
 
 } // namespace
 
-RYWorld::RYWorld(RYLevelScene* scene) : particlePool(new RYParticlePool), scene(scene) {}
+RYWorld::RYWorld() : particlePool(new RYParticlePool) {}
 
 RYWorld::~RYWorld() {
     for (auto& entry : objects)

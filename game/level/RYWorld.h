@@ -21,7 +21,6 @@
 struct QXTexture2D;
 struct RYGameObject;
 struct RYLevelFileReader;
-struct RYLevelScene;
 struct RYMainCharacter;
 struct RYParticlePool;
 struct RYPhysicsWorld;
@@ -38,7 +37,6 @@ struct RYWorld final : RYContactWorld {
     std::map<int32_t, RYGameObject*> objects;             // by id; owned, except the player
     std::vector<int32_t> removals;                        // ids to remove at the end of the pass
     std::unique_ptr<RYParticlePool> particlePool;         // allocated once with the world
-    RYLevelScene* scene = nullptr;                        // not owned
     std::vector<RYHelpTrigger> helpTriggers;              // in the order the level added them
     uint8_t pathGrid[2][pathGridSize][pathGridSize] = {}; // enemies' path-search scratch
     int32_t explosionCounter = 0;                         // passes since the last batch, 0..10
@@ -47,7 +45,7 @@ struct RYWorld final : RYContactWorld {
     // in tests and tools without a HUD) the trigger still fires, unseen.
     std::function<void(QXTexture2D*)> showHelpImage;
 
-    explicit RYWorld(RYLevelScene* scene = nullptr); // first creation step
+    RYWorld(); // first creation step
     RYWorld(const RYWorld&) = delete;
     RYWorld& operator=(const RYWorld&) = delete;
     ~RYWorld(); // deletes the objects it owns; the physics world is not touched

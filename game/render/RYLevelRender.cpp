@@ -4,7 +4,7 @@
 
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
-#include "game/scene/RYLevelScene.h"
+#include "engine/runtime/QXScene.h"
 
 void RYLevelRender::renderShadowMaps() {
     if (scene == nullptr) return;
@@ -21,7 +21,7 @@ void RYLevelRender::begin() {
 }
 
 void RYLevelRender::draw() {
-    if (scene == nullptr) return;
+    if (scene == nullptr || world == nullptr) return;
     // Only the lights that are on are compiled into the program drawn with:
     // the game keeps one of the four on, and each compiled-in light costs
     // every fragment its shading even when it is off.
@@ -31,5 +31,5 @@ void RYLevelRender::draw() {
     QXProgram* program = qxLibrary.defaultRenderProgramFor(litEntries);
     if (program == nullptr) return;
     prepare(*program, *scene);
-    drawLevelContent(scene->world, transformations, *program);
+    drawLevelContent(*world, transformations, *program);
 }

@@ -12,8 +12,8 @@
 
 struct QXOBJData;
 struct QXProgram;
+struct QXScene;
 struct QXTransformations;
-struct RYLevelScene;
 struct RYWorld;
 
 // The help symbols' spin, radians; every drawing of the level content adds 0.01.
@@ -48,9 +48,11 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
                       RYContentPass pass = RYContentPass::Lit);
 
 struct RYLevelRender : QXOnScreenDefaultRender {
-    RYLevelScene* scene = nullptr; // not owned
+    QXScene* scene = nullptr; // whose lights light the level; not owned
+    RYWorld* world = nullptr; // what is drawn; not owned
 
-    explicit RYLevelRender(RYLevelScene* scene = nullptr) : scene(scene) {}
+    RYLevelRender(QXScene* scene = nullptr, RYWorld* world = nullptr)
+        : scene(scene), world(world) {}
 
     // Shadow maps of the switched-on lights, then the base begin (window, clear).
     void begin() override;

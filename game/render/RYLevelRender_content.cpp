@@ -19,11 +19,11 @@
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
 #include "game/assets/RYAssets.h"
-#include "game/render/RYBlockBatch.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYParticlePool.h"
+#include "game/render/RYBlockBatch.h"
 
 float helpSymbolSpinAngle = 0.0f;
 

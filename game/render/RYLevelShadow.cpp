@@ -5,10 +5,9 @@
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
 #include "game/render/RYLevelRender.h"
-#include "game/scene/RYLevelScene.h"
 
 void RYLevelShadow::draw() {
     QXProgram* program = qxLibrary.spotLightShadowMappingProgram();
-    if (scene == nullptr || program == nullptr || transformations == nullptr) return;
-    drawLevelContent(scene->world, *transformations, *program, RYContentPass::Shadow);
+    if (world == nullptr || program == nullptr || transformations == nullptr) return;
+    drawLevelContent(*world, *transformations, *program, RYContentPass::Shadow);
 }

@@ -6,12 +6,12 @@
 
 #include "engine/render/QXSpotShadowRender.h"
 
-struct RYLevelScene;
+struct RYWorld;
 
 struct RYLevelShadow : QXSpotShadowRender {
-    RYLevelScene* scene = nullptr; // not owned
+    RYWorld* world = nullptr; // what casts the shadows; not owned
 
-    explicit RYLevelShadow(RYLevelScene* scene = nullptr) : scene(scene) {}
+    explicit RYLevelShadow(RYWorld* world = nullptr) : world(world) {}
 
     void draw() override;
 };

@@ -11,8 +11,6 @@
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
 #include "game/assets/RYAssets.h"
-#include "game/scene/RYLevelScene.h"
-#include "game/objects/RYMainCharacter.h"
 
 namespace {
 
@@ -131,14 +129,4 @@ void RYStatusRender::showDigits(int32_t value, QXScreenImage* quads) {
     const int32_t digits[3] = {shown / 100, shown / 10 % 10, shown % 10};
     for (int32_t k = 0; k < 3; ++k)
         quads[k].setImage(NumeralTextures[digits[k]], quads[k].tint);
-}
-
-void RYStatusRender::draw() {
-    if (scene == nullptr) return;
-    if (scene->inMenu) {
-        drawMenu(scene->menuImage, scene->highlightLow, scene->highlightHigh);
-        return;
-    }
-    const RYMainCharacter& player = scene->player;
-    drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
 }

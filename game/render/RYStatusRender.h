@@ -13,7 +13,6 @@
 #include "engine/render/QXScreenImage.h"
 
 struct QXTexture2D;
-struct RYLevelScene;
 
 struct RYStatusOverlay {
     QXScreenImage quad;
@@ -35,17 +34,12 @@ struct RYStatusRender : QXOnScreenRender {
     float pulseAmplitude = 0.5f;
     QXVec4 heartColour{1.0f, 1.0f, 1.0f, 1.0f};
     RYStatusOverlay overlays[overlayCount];
-    RYLevelScene* scene = nullptr; // not owned
 
-    explicit RYStatusRender(RYLevelScene* scene = nullptr) : scene(scene) {}
-
-    // The menu screen while the scene is in a menu, else the HUD of its player.
-    void draw() override;
     void init() override; // the fields' start values and the counters' places, then the base's
 
-    // The two halves of draw, with what they read from the scene given
-    // directly (the HUD pass is also driven this way without a scene).
-    // A menu image outside 0..17 draws nothing but the band.
+    // What the pass draws between begin and end, one or the other each frame:
+    // its owner (the scene) passes what is shown, so the pass reads nothing
+    // back from it. A menu image outside 0..17 draws nothing but the band.
     void drawMenu(int32_t menuImage, const QXVec4& highlightLow, const QXVec4& highlightHigh);
     void drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAmmo, int32_t redAmmo);
 

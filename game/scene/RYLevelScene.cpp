@@ -8,9 +8,11 @@
 
 #include "game/scene/RYLevelSceneInputObserver.h"
 
-RYLevelScene::RYLevelScene() : levelRender(this), statusRender(this), world(this) {
+// The level pass is built before the world (the members' order) and only
+// keeps its address; nothing is drawn before load.
+RYLevelScene::RYLevelScene() : levelRender(this, &world) {
     for (RYLevelShadow& shadow : levelShadows)
-        shadow.scene = this;
+        shadow.world = &world;
 }
 
 RYLevelScene::~RYLevelScene() {
@@ -26,7 +28,10 @@ void RYLevelScene::render() {
         levelRender.end();
     }
     statusRender.begin();
-    statusRender.draw();
+    if (inMenu)
+        statusRender.drawMenu(menuImage, highlightLow, highlightHigh);
+    else
+        statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
     statusRender.end();
     SDL_GL_SwapBuffers();
 }
