@@ -1,11 +1,11 @@
 // The shared sense-think-act loop of the animated enemies, their sight test
 // and their grid path search. Distances are world units; grid cells are 30
 // units on world x and z, and the path maps cover the arena square 0..600.
-// Patrol targets come from rand(), which the level scene seeds once.
+// Patrol targets come from the world's play generator, which the level
+// scene seeds once and nothing that only shows draws from.
 #include "game/enemies/VOIntelligence.h"
 
 #include <cmath>   // Required for: std::floor, std::trunc, std::fabs, std::atan2, std::sqrt
-#include <cstdlib> // Required for: std::rand
 #include <cstring> // Required for: std::memset
 
 #include "game/audio/RYSound.h"
@@ -18,18 +18,11 @@ namespace {
 constexpr int32_t gridCells = RYWorld::pathGridSize;
 constexpr int32_t blockedMap = 0;
 constexpr int32_t visitedMap = 1;
-// rand() of the game's platforms runs 0..32767; taking it modulo 32768 keeps
-// the fractions within 0..1 where RAND_MAX is larger.
-constexpr float randomRange = 32767.0f;
 constexpr int32_t patrolTries = 3;
 // centreInCell closes a fiftieth of the gap to the centre per pass.
 constexpr float centringPull = 50.0f;
 // cellCorrection is a full unit of pull when half a cell off centre.
 constexpr float correctionScale = 15.0f;
-
-float randomFraction() {
-    return static_cast<float>(std::rand() % 32768) / randomRange;
-}
 
 // The cell of a coordinate, far-off, infinite and NaN values held to a range
 // an int can hold, so comparing cells of wild positions stays defined.
@@ -324,8 +317,8 @@ void VOIntelligence::wander() {
         const float lowX = cellSize * static_cast<float>(areaLowerX);
         const float lowZ = cellSize * static_cast<float>(areaLowerY);
         for (int32_t attempt = 0; attempt < patrolTries; ++attempt) {
-            const float x = randomFraction() * spanX + lowX;
-            const float z = randomFraction() * spanZ + lowZ;
+            const float x = world->playRandom.fraction() * spanX + lowX;
+            const float z = world->playRandom.fraction() * spanZ + lowZ;
             destination = cellCentre(QXVec4(x, 0.0f, z, 1.0f));
             if (!isZero(pathStep(destination))) break;
         }

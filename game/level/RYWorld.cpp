@@ -23,10 +23,20 @@ constexpr int32_t explosionBatchPeriod = 10;
 // A help sign celebrates being found with a small burst.
 constexpr int32_t helpBurstCount = 50;
 constexpr float helpBurstSpeed = 5.0f;
+constexpr uint64_t playStream = 0;
+constexpr uint64_t looksStream = 1;
 
 } // namespace
 
-RYWorld::RYWorld() : particlePool(new RYParticlePool) {}
+RYWorld::RYWorld() : particlePool(new RYParticlePool(looksRandom)) {}
+
+void RYWorld::seedPlay(uint32_t seed) {
+    playRandom.seed(seed, playStream);
+}
+
+void RYWorld::seedLooks(uint32_t seed) {
+    looksRandom.seed(seed, looksStream);
+}
 
 RYWorld::~RYWorld() {
     for (auto& entry : objects)

@@ -1,11 +1,14 @@
 // The container of one running level: every game object in a table by id,
 // the physics world they live in, the player, the level script reader, the
 // removal list, the particle pool, the help triggers, the enemies' path
-// scratch grid and the chain-explosion lists (in its RYContactWorld base, all
-// the contact rules see of it). Ids grow by one per object and are never
-// reused; the table iterates in ascending id, the order of the per-frame pass
-// and of drawing. The world owns (and deletes on removal) every object of its
-// table except the player, which the scene owns.
+// scratch grid, the chain-explosion lists (in its RYContactWorld base, all
+// the contact rules see of it) and the two random generators. Ids grow by one
+// per object and are never reused; the table iterates in ascending id, the
+// order of the per-frame pass and of drawing. The world owns (and deletes on
+// removal) every object of its table except the player, which the scene owns.
+// Randomness is split by purpose: whatever decides play draws from
+// playRandom, whatever only shows draws from looksRandom, so an effect more or
+// less never moves a patrol.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 
 #include "engine/math/QXVec4.h"
 #include "game/level/RYHelpTrigger.h"
+#include "game/level/RYRandom.h"
 #include "game/objects/RYInteractionRules.h"
 
 struct QXTexture2D;
@@ -40,6 +44,10 @@ struct RYWorld final : RYContactWorld {
     std::vector<RYHelpTrigger> helpTriggers;              // in the order the level added them
     uint8_t pathGrid[2][pathGridSize][pathGridSize] = {}; // enemies' path-search scratch
     int32_t explosionCounter = 0;                         // passes since the last batch, 0..10
+    // Seeded once by the scene's load (a replay seeds playRandom anew from
+    // its own seed); playRandom enters the state hash, looksRandom never does.
+    RYRandom playRandom;  // patrol targets and every other draw of the rules
+    RYRandom looksRandom; // particles and any other purely visible variation
 
     // How the pass puts a help image on the HUD; the scene sets it. Unset (as
     // in tests and tools without a HUD) the trigger still fires, unseen.
@@ -65,6 +73,10 @@ struct RYWorld final : RYContactWorld {
     // The object stays in the table, and in the pass, until the pass ends.
     void queueRemoval(int32_t id) override;
     RYGameObject* findObject(int32_t id) const override; // null when no object has that id
+    // Each generator's sequence anew from seed; the two use different streams,
+    // so one seed given to both still draws two unrelated sequences.
+    void seedPlay(uint32_t seed);
+    void seedLooks(uint32_t seed);
     void runPass();
     void spawnBurst(int32_t count, const QXVec4& position, float speed) override;
     RYPhysicsGrid* contactGrid() override; // the physics world's grid, null without one

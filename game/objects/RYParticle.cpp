@@ -3,25 +3,19 @@
 // ends the particle instead of reading past the ramp's lists.
 #include "game/objects/RYParticle.h"
 
-#include <cstdlib> // Required for: rand
-
 #include "game/assets/RYParticleColourRamp.h"
+#include "game/level/RYRandom.h"
 
 namespace {
 
-constexpr float randomRange = 32767.0f; // rand() of the game's platforms runs 0..32767
-constexpr float smallAngle = 0.1f;      // radians, the largest angle of a small rotation
-
-float randomAngle() {
-    return static_cast<float>(std::rand() % 32768) / randomRange * smallAngle;
-}
+constexpr float smallAngle = 0.1f; // radians, the largest angle of a small rotation
 
 } // namespace
 
-QXQuat randomSmallRotation() {
-    const float a = randomAngle();
-    const float b = randomAngle();
-    const float c = randomAngle();
+QXQuat randomSmallRotation(RYRandom& random) {
+    const float a = random.fraction() * smallAngle;
+    const float b = random.fraction() * smallAngle;
+    const float c = random.fraction() * smallAngle;
     // Rx(a) (x) Ry(b) (x) Rz(c); the product constructor (r, q) gives q (x) r.
     const QXQuat xy(QXQuat(b, 0.0f, 1.0f, 0.0f), QXQuat(a, 1.0f, 0.0f, 0.0f));
     QXQuat q(QXQuat(c, 0.0f, 0.0f, 1.0f), xy);

@@ -12,6 +12,7 @@
 #include "engine/model/QXOBJMaterialProperty.h"
 
 struct RYParticleColourRamp;
+struct RYRandom;
 
 struct RYParticle {
     static constexpr float startShrink = 0.985f;
@@ -39,5 +40,5 @@ struct RYParticle {
 };
 
 // The random small rotation of a burst: three angles of 0 to 0.1 radian
-// from rand(), about x, y and z, multiplied and made unit length.
-QXQuat randomSmallRotation();
+// drawn from random, about x, y and z, multiplied and made unit length.
+QXQuat randomSmallRotation(RYRandom& random);

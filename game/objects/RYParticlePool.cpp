@@ -5,25 +5,18 @@
 // around it, length uniform up to the burst's speed.
 #include "game/objects/RYParticlePool.h"
 
-#include <cmath>   // Required for: std::sin, std::cos
-#include <cstdlib> // Required for: rand
+#include <cmath> // Required for: std::sin, std::cos
 
 #include "game/assets/RYAssets.h"
+#include "game/level/RYRandom.h"
 
 namespace {
 
 constexpr float pi = 3.14159265358979f;
-constexpr float randomRange = 32767.0f;
-
-// rand() on the game's platforms runs 0..32767; taking it modulo 32768 keeps
-// the fractions within 0..1 where RAND_MAX is larger.
-float randomFraction() {
-    return static_cast<float>(std::rand() % 32768) / randomRange;
-}
 
 } // namespace
 
-RYParticlePool::RYParticlePool() : ramp(&ParticleColourRamp) {}
+RYParticlePool::RYParticlePool(RYRandom& random) : ramp(&ParticleColourRamp), random(&random) {}
 
 void RYParticlePool::spawnBurst(int32_t count, const QXVec4& position, float speed) {
     RYParticleEmitter* emitter = nullptr;
@@ -43,13 +36,13 @@ void RYParticlePool::spawnBurst(int32_t count, const QXVec4& position, float spe
     emitter->count = count;
     for (int32_t n = 0; n < count; ++n) {
         // Drawn in this order: h, l, m, then the two small rotations.
-        const float theta = randomFraction() * pi;
-        const float phi = randomFraction() * 2.0f * pi;
-        const float s = speed * randomFraction();
+        const float theta = random->fraction() * pi;
+        const float phi = random->fraction() * 2.0f * pi;
+        const float s = speed * random->fraction();
         const QXVec4 velocity(std::sin(theta) * std::cos(phi) * s, std::cos(theta) * s,
                               std::sin(theta) * std::sin(phi) * s, 1.0f);
-        const QXQuat rotation = randomSmallRotation();
-        const QXQuat spin = randomSmallRotation();
+        const QXQuat rotation = randomSmallRotation(*random);
+        const QXQuat spin = randomSmallRotation(*random);
         emitter->particles[n].start(*ramp, position, velocity, rotation, spin);
     }
 }

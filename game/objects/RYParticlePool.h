@@ -2,7 +2,8 @@
 // signs start bursts of small tumbling particles that fade from white to
 // black in 90 updates. 100 emitters of 100 particles, allocated once with the
 // world; bursts never allocate, and when every emitter is busy a burst is
-// dropped. Bursts draw their directions and tumbles from rand().
+// dropped. Bursts draw their directions and tumbles from a looks-only
+// generator (the world's), never from the one that decides play.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,11 @@
 #include "engine/math/QXVec4.h"
 #include "game/objects/RYParticle.h"
 
+struct RYRandom;
 struct QXProgram;
 struct QXTransformations;
 struct RYParticleColourRamp;
+struct RYRandom;
 
 struct RYParticleEmitter {
     static constexpr int32_t capacity = 100;
@@ -30,8 +33,9 @@ struct RYParticlePool {
     // The colour course of every particle; the program-wide slot unless a
     // caller hands in another.
     const RYParticleColourRamp* ramp;
+    RYRandom* random; // not owned: where the bursts draw from
 
-    RYParticlePool();
+    explicit RYParticlePool(RYRandom& random);
     RYParticlePool(const RYParticlePool&) = delete;
     RYParticlePool& operator=(const RYParticlePool&) = delete;
 

@@ -3,12 +3,11 @@
 // lights and the two passes, in that order (later steps use earlier ones).
 #include "game/scene/RYLevelScene.h"
 
-#include <cstdlib> // Required for: srand
-#include <ctime>   // Required for: time
+#include <ctime> // Required for: time
 
+#include "game/physics/RYPhysicsObject.h"
 #include "game/script/RYLevelFileReader.h"
 #include "game/script/RYLevelReader.h"
-#include "game/physics/RYPhysicsObject.h"
 
 namespace {
 
@@ -72,7 +71,11 @@ bool RYLevelScene::load() {
     // 8, 9: audio, the first track and the effects' start volume.
     openAudio();
     musicTrack = -1;
-    srand(static_cast<unsigned>(time(nullptr)));
+    // A person playing gets a new game each second; a replay seeds play anew
+    // right after this load.
+    const uint32_t now = static_cast<uint32_t>(time(nullptr));
+    world.seedPlay(now);
+    world.seedLooks(now);
     playRandomTrack();
     for (int i = 0; i < effectsStartSteps; ++i)
         effectsDown();

@@ -20,8 +20,8 @@
 
 #include "engine/text/QXHostPath.h"
 #include "game/RYGameEngine.h"
-#include "game/scene/RYLevelScene.h"
 #include "game/objects/RYGameObject.h"
+#include "game/scene/RYLevelScene.h"
 #include "game/tools/replay/RYReplay.h"
 
 namespace {
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     RYLevelScene* scene = dynamic_cast<RYLevelScene*>(engine.currentScene);
     if (scene == nullptr) return 2;
     scene->load();
-    std::srand(replay.seed); // as the replay runner does, right after load
+    scene->world.seedPlay(replay.seed); // as the replay runner does, right after load
 
     size_t nextInput = 0;
     const int last = *frames.rbegin();

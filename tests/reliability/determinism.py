@@ -4,11 +4,15 @@
 # run must give the state hashes recorded in the replay, which an optimised
 # build wrote: so the sanitizer build agrees with the optimised one, two runs
 # agree with each other, and llvmpipe's thread count (LP_NUM_THREADS 1 and 2)
-# changes nothing (the drawing runs are shorter, drawing is slow). One level
-# has enemies that patrol at random; there another seed must change the hashes,
-# or the check would prove nothing about rand().
+# changes nothing (the drawing runs are shorter, drawing is slow). The second
+# run reads a wall clock moved by a preloaded shim (--clock-shift): whatever
+# the game seeds from the clock (the looks generator, the playlist) then starts
+# elsewhere, so any path from the clock or from a looks-only draw into play
+# fails every time, not only on an unlucky start second. One level has enemies
+# that patrol at random; there another seed must change the hashes, or the
+# check would prove nothing about the play generator.
 #
-# Usage: determinism.py REPLAY_RUNNER FIXTURE_DIR [--jobs N]
+# Usage: determinism.py REPLAY_RUNNER FIXTURE_DIR --clock-shift LIBRARY [--jobs N]
 # Refreshing the recorded hashes: docs/reliability.md.
 import argparse
 import concurrent.futures
@@ -36,14 +40,14 @@ def run(runner, replay, level_list, extra, env_extra):
     return done.returncode, done.stdout.decode("utf-8", "replace")
 
 
-def check_level(runner, fixtures, name, scratch):
+def check_level(runner, fixtures, name, scratch, clock_shift):
     replay = os.path.join(fixtures, name + ".replay")
     level_list = os.path.join(scratch, name + ".list")
     with open(level_list, "w") as f:
         f.write(os.path.join(fixtures, name + ".lvl"))  # one entry, no empty line after it
     runs = [
         ("first run", ["--no-render"], {}),
-        ("second run", ["--no-render"], {}),
+        ("second run, clock moved", ["--no-render"], {"LD_PRELOAD": clock_shift}),
         ("drawn, LP_NUM_THREADS=1", ["--frames", str(DRAWN_FRAMES)], {"LP_NUM_THREADS": "1"}),
         ("drawn, LP_NUM_THREADS=2", ["--frames", str(DRAWN_FRAMES)], {"LP_NUM_THREADS": "2"}),
     ]
@@ -72,10 +76,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("runner")
     parser.add_argument("fixtures")
+    parser.add_argument("--clock-shift", required=True,
+                        help="the shared library that moves the wall clock")
     parser.add_argument("--jobs", type=int, default=2)
     options = parser.parse_args()
     runner = os.path.abspath(options.runner)
     fixtures = os.path.abspath(options.fixtures)
+    clock_shift = os.path.abspath(options.clock_shift)
     names = sorted(f[:-7] for f in os.listdir(fixtures)
                    if f.endswith(".replay") and os.path.exists(os.path.join(fixtures, f[:-7] + ".lvl")))
     if len(names) < 3 or RANDOM_LEVEL not in names:
@@ -84,7 +91,8 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory(prefix="cellbreaker-determinism-") as scratch:
         with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
-            for result in pool.map(lambda n: check_level(runner, fixtures, n, scratch), names):
+            for result in pool.map(lambda n: check_level(runner, fixtures, n, scratch, clock_shift),
+                                      names):
                 failures += result
     print("determinism: %d levels (%s)" % (len(names), ", ".join(names)))
     for failure in failures:

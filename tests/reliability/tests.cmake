@@ -14,11 +14,18 @@ foreach(kind missing truncated shuffled)
     TIMEOUT 600)
 endforeach()
 
-# The same replay gives the same state hashes: run to run, against the hashes
-# an optimised build recorded in the replay, and with llvmpipe on 1 and 2 threads.
+# The same replay gives the same state hashes: run to run (the second run
+# with its wall clock moved by a preloaded shim), against the hashes recorded
+# in the replay, and with llvmpipe on 1 and 2 threads.
+add_library(cellbreaker_clock_shift SHARED ${reliability_dir}/clock_shift.cpp)
+# Plain code: preloaded ahead of libc, it must not pull in a sanitizer runtime.
+target_compile_options(cellbreaker_clock_shift PRIVATE -fno-sanitize=all)
+target_link_options(cellbreaker_clock_shift PRIVATE -fno-sanitize=all)
+target_link_libraries(cellbreaker_clock_shift PRIVATE ${CMAKE_DL_LIBS})
 add_test(NAME reliability_determinism
   COMMAND ${CELLBREAKER_PYTHON} ${reliability_dir}/determinism.py
           $<TARGET_FILE:cellbreaker-replay> ${reliability_dir}/fixtures --jobs 2
+          --clock-shift $<TARGET_FILE:cellbreaker_clock_shift>
   WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
 set_tests_properties(reliability_determinism PROPERTIES ENVIRONMENT "${reliability_env}"
   TIMEOUT 600)

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "game/scene/RYLevelScene.h"
 #include "game/physics/RYPhysicsObject.h"
+#include "game/scene/RYLevelScene.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ struct Fnv1a {
         }
     }
     void add(int32_t v) { bytes(&v, sizeof v); }
+    void add(uint64_t v) { bytes(&v, sizeof v); }
     void add(float v) {
         uint32_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
@@ -40,6 +41,9 @@ uint64_t gameStateHash(const RYLevelScene& scene) {
     hash.add(scene.player.grayAmmo);
     hash.add(scene.player.redAmmo);
     hash.add(scene.player.destroyAmmo);
+    // A draw of play more or less shows in the very next hash, long before
+    // the patrol it moved reaches a different cell.
+    hash.add(scene.world.playRandom.state);
     for (const auto& entry : scene.world.objects) {
         const RYGameObject* object = entry.second;
         hash.add(entry.first);

@@ -2,7 +2,6 @@
 // (QXGameEngine::run) with the seeding step after load.
 #include "game/tools/replay/RYRecordedGame.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "engine/text/QXHostPath.h"
@@ -24,7 +23,7 @@ int playRecordedGame(const std::string& path) {
         engine.shutdown();
         return 2;
     }
-    std::srand(seed);
+    scene->world.seedPlay(seed);
     int result = 0;
     while (result >= 0) {
         engine.frameTimer.waitForNextFrame();

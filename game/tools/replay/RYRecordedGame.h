@@ -1,7 +1,7 @@
 // The real game with its keys recorded: "cellbreaker --record <file>" plays
 // as usual (same start-up, scene, 16 ms frames) while RYReplayRecorder writes
-// every key event to file. Right after the scene's load the game is seeded
-// with a seed that the file keeps, as the replay runner seeds it, so the
+// every key event to file. Right after the scene's load play is seeded with
+// a seed that the file keeps, as the replay runner seeds it, so the
 // recording replays exactly.
 #pragma once
 

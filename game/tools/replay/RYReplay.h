@@ -40,7 +40,7 @@ struct RYReplay {
     // Frames beyond this are refused: a typing slip must not start a run of days.
     static constexpr int32_t maxFrames = 10000000;
 
-    uint32_t seed = 1;                 // given to srand right after the scene's load
+    uint32_t seed = 1;                 // seeds play right after the scene's load
     int32_t frames = -1;               // frames to run; -1: up to the last frame named, plus one
     std::vector<RYReplayInput> inputs; // in frame order, file order within a frame
     std::vector<RYReplayCheck> checks; // in file order

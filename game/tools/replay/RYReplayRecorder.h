@@ -1,9 +1,9 @@
 // Writes the keys a person plays as a replay file (docs/replay-format.md):
 // attached to the level scene as its input observer, it appends one line per
 // key event with the frame it arrived in, and flushes each line so that the
-// file holds everything up to a crash. The seed line comes first; the game
-// itself seeds from the clock, so a recording replays its keys exactly but
-// its random events (music, patrols, particles) only when the seeds agree.
+// file holds everything up to a crash. The seed line comes first; play
+// replays exactly only when the game was seeded with it (RYRecordedGame does
+// so), while music and particles draw from the clock in any case.
 #pragma once
 
 #include <cstdint>

@@ -18,8 +18,8 @@
 
 #include "engine/render/QXVertexBuffer.h"
 #include "game/RYGameEngine.h"
-#include "game/scene/RYLevelScene.h"
 #include "game/physics/RYPhysicsObject.h"
+#include "game/scene/RYLevelScene.h"
 #include "game/tools/replay/RYGameStateHash.h"
 #include "game/tools/replay/RYScreenshot.h"
 
@@ -181,9 +181,10 @@ int RYReplayRunner::run(const RYReplay& replay) {
     }
     if (!options.levelList.empty()) scene->levelListPath = options.levelList;
     scene->load();
-    // Right after load, which seeded from the clock: from here on every rand()
-    // of the run is the replay's.
-    std::srand(seed);
+    // Right after load, which seeded from the clock: from here on every draw
+    // that decides play is the replay's. The looks generator keeps its clock
+    // seed, as in the game: nothing it draws may reach the state hash.
+    scene->world.seedPlay(seed);
 
     size_t nextInput = 0;
     frameHashes.clear();

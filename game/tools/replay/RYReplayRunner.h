@@ -1,5 +1,6 @@
 // Runs a replay through the real game: RYGameEngine's start-up and the
-// RYLevelScene it creates, its load, then srand(seed), then per frame the
+// RYLevelScene it creates, its load, then the world's play generator seeded
+// with the replay's seed, then per frame the
 // engine loop's order (render, the input handler's pollEvents, update) with
 // no frame wait. A frame's key events are pushed onto SDL's queue (SDL_PushEvent)
 // just before its pollEvents, so the real input handlers receive them.

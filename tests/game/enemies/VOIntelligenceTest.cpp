@@ -332,8 +332,8 @@ TEST(VOIntelligenceMoves, GridHelpers) {
 }
 
 TEST(VOIntelligenceMoves, WanderPicksCellCentresOfItsAreaAndWalksThere) {
-    std::srand(7);
     ProbeLevel level(4, 5);
+    level.world.seedPlay(7);
     Probe& probe = *level.probe;
     probe.areaLowerX = 2, probe.areaLowerY = 3, probe.areaUpperX = 6, probe.areaUpperY = 8;
     for (int draw = 0; draw < 50; ++draw) {
@@ -354,6 +354,38 @@ TEST(VOIntelligenceMoves, WanderPicksCellCentresOfItsAreaAndWalksThere) {
         const QXVec4& v = probe.physicsObject->velocity;
         EXPECT_FLOAT_EQ(std::fabs(v.x) + std::fabs(v.z), 0.3f * 0.2f);
     }
+}
+
+// Patrols draw from the play generator alone: bursts of particles between the
+// searches (as explosions and help signs make them) leave every target where
+// it was, while another play seed moves them.
+TEST(VOIntelligenceMoves, PatrolTargetsIgnoreParticlesButFollowThePlaySeed) {
+    auto targets = [](uint32_t seed, int32_t burstsBetween) {
+        ProbeLevel level(4, 5);
+        level.world.seedPlay(seed);
+        level.world.seedLooks(seed);
+        Probe& probe = *level.probe;
+        probe.areaLowerX = 0, probe.areaLowerY = 0, probe.areaUpperX = 19, probe.areaUpperY = 19;
+        std::vector<QXVec4> found;
+        for (int draw = 0; draw < 20; ++draw) {
+            for (int32_t b = 0; b < burstsBetween; ++b)
+                level.world.spawnBurst(50, probe.position, 5.0f);
+            probe.hasDestination = false;
+            probe.wander();
+            found.push_back(probe.destination);
+        }
+        return found;
+    };
+    const std::vector<QXVec4> quiet = targets(7, 0);
+    const std::vector<QXVec4> busy = targets(7, 3);
+    const std::vector<QXVec4> reseeded = targets(8, 0);
+    bool anotherSeedMoves = false;
+    for (size_t n = 0; n < quiet.size(); ++n) {
+        EXPECT_EQ(busy[n].x, quiet[n].x) << "search " << n;
+        EXPECT_EQ(busy[n].z, quiet[n].z) << "search " << n;
+        anotherSeedMoves = anotherSeedMoves || reseeded[n].x != quiet[n].x;
+    }
+    EXPECT_TRUE(anotherSeedMoves);
 }
 
 TEST(VOIntelligenceMoves, ChaseHeadsAlongThePathToThePlayer) {

@@ -15,6 +15,7 @@
 #include "engine/render/QXProgram.h"
 #include "engine/runtime/QXScene.h"
 #include "game/assets/RYAssets.h"
+#include "game/level/RYRandom.h"
 #include "game/objects/RYParticlePool.h"
 #include "tests/game/objects/RYRulesTestWorld.h"
 #include "tests/support/TestWindow.h"
@@ -100,8 +101,8 @@ TEST(RYParticlesGL, BurstFadesThroughTheRampAndVanishes) {
     ASSERT_TRUE(startOnce());
     ASSERT_GT(ParticleModel->vertexCount, 0)
         << "the generated particle model is in the run directory";
-    std::srand(11);
-    RYParticlePool pool;
+    RYRandom looks(11);
+    RYParticlePool pool(looks);
     const QXVec4 centre(300, 100, 300, 1);
     pool.spawnBurst(60, centre, 2); // slow, so the burst stays in view
     DrawScene s(centre);

@@ -7,21 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYParticleColourRamp.h"
+#include "game/level/RYRandom.h"
 
 namespace {
 
 struct RYParticlesTest : testing::Test {
-    std::unique_ptr<RYParticlePool> pool{new RYParticlePool};
+    RYRandom looks{7};
+    std::unique_ptr<RYParticlePool> pool{new RYParticlePool(looks)};
 
-    void SetUp() override {
-        createParticleColourRamp();
-        std::srand(7);
-    }
+    void SetUp() override { createParticleColourRamp(); }
 
     void updates(int count) {
         for (int n = 0; n < count; ++n)
