@@ -67,5 +67,6 @@ void QXVertexBuffer::bindAttributes(const QXAttributeLocations& locations) const
 
 void QXVertexBuffer::drawElements(GLenum mode, int count, const GLuint* indices) const {
     ++drawCount;
+    if (mode == GL_TRIANGLES) triangleCount += count / 3;
     glDrawElements(mode, count, GL_UNSIGNED_INT, indices);
 }

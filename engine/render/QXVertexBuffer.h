@@ -21,6 +21,8 @@ struct QXVertexBuffer {
     // drawElements calls since start-up, over every buffer: a cheap count
     // that frame statistics read as differences.
     static inline long long drawCount = 0;
+    // Triangles those calls drew (GL_TRIANGLES only), read the same way.
+    static inline long long triangleCount = 0;
 
     // Declares the next attribute and returns its index (0 for the first).
     // A seventh attribute, or a type without a size, is refused with -1.

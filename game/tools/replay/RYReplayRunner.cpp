@@ -100,9 +100,37 @@ void printTimes(const RYFrameTimes& times, bool rendered) {
                     percentile(times.renderMs, 0.99));
         std::printf("draw calls per frame: median %lld max %lld\n", percentile(times.draws, 0.5),
                     percentile(times.draws, 1.0));
+        std::printf("triangles per frame: median %lld max %lld\n",
+                    percentile(times.triangles, 0.5), percentile(times.triangles, 1.0));
     }
     std::printf("update+render ms: median %.3f p99 %.3f\n", percentile(total, 0.5),
                 percentile(total, 0.99));
+    if (rendered && !times.emptyMs.empty()) {
+        const double empty = percentile(times.emptyMs, 0.99);
+        std::printf("empty frame ms: median %.3f p99 %.3f\n", percentile(times.emptyMs, 0.5),
+                    empty);
+        if (empty > 0.0)
+            std::printf("update+render p99 / empty frame p99: %.2f\n",
+                        percentile(total, 0.99) / empty);
+    }
+}
+
+// Clear, the HUD of the player as it stands, swap: what every frame costs
+// before any of the level is drawn. Run after the replay, so it cannot
+// touch the state the hashes follow.
+void timeEmptyFrames(RYLevelScene& scene, int32_t count, std::vector<double>& times) {
+    times.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        const Clock::time_point start = Clock::now();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene.statusRender.begin();
+        const RYMainCharacter& player = scene.player;
+        scene.statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo,
+                                   player.redAmmo);
+        scene.statusRender.end();
+        SDL_GL_SwapBuffers();
+        times.push_back(millisecondsSince(start));
+    }
 }
 
 } // namespace
@@ -197,8 +225,10 @@ int RYReplayRunner::run(const RYReplay& replay) {
             record->assign(count, 0.0);
             record->clear();
         }
-        times.draws.assign(count, 0);
-        times.draws.clear();
+        for (std::vector<long long>* record : {&times.draws, &times.triangles}) {
+            record->assign(count, 0);
+            record->clear();
+        }
         frameHashes.assign(count, 0);
         frameHashes.clear();
     }
@@ -206,6 +236,7 @@ int RYReplayRunner::run(const RYReplay& replay) {
     int result = 0;
     for (; frame < frames && result >= 0; ++frame) {
         const long long drawsBefore = QXVertexBuffer::drawCount;
+        const long long trianglesBefore = QXVertexBuffer::triangleCount;
         Clock::time_point start = Clock::now();
         if (options.render) scene->render();
         times.renderMs.push_back(options.render ? millisecondsSince(start) : 0.0);
@@ -219,6 +250,7 @@ int RYReplayRunner::run(const RYReplay& replay) {
             ++failures;
         }
         times.draws.push_back(QXVertexBuffer::drawCount - drawsBefore);
+        times.triangles.push_back(QXVertexBuffer::triangleCount - trianglesBefore);
 
         while (nextInput < replay.inputs.size() && replay.inputs[nextInput].frame <= frame)
             pushInput(replay.inputs[nextInput++]);
@@ -263,6 +295,7 @@ int RYReplayRunner::run(const RYReplay& replay) {
                       << std::endl;
             ++failures;
         }
+    if (options.render) timeEmptyFrames(*scene, options.emptyFrames, times.emptyMs);
     printTimes(times, options.render);
 
     if (!options.writeHashes.empty()) {

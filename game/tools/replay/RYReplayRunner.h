@@ -26,11 +26,16 @@ struct RYReplayOptions {
     std::vector<int32_t> memoryFrames; // resident memory is printed after these frames
     long long seedOverride = -1;       // replaces the replay's seed when 0 or more
     int32_t framesOverride = -1;       // replaces the replay's frame count when 0 or more
+    int32_t emptyFrames = 0;           // --empty-frames: timed after the replay, when drawn
 };
 
 struct RYFrameTimes {
     std::vector<double> updateMs, renderMs;
-    std::vector<long long> draws; // model draw calls of each frame's render
+    std::vector<long long> draws;     // model draw calls of each frame's render
+    std::vector<long long> triangles; // triangles those calls drew
+    // Frames of clear, HUD and swap with no level drawn, after the replay:
+    // the floor under every level frame, which the level's cost is set against.
+    std::vector<double> emptyMs;
 };
 
 struct RYReplayRunner {

@@ -20,7 +20,7 @@ void usage() {
     std::cout
         << "usage: cellbreaker-replay [--no-render] [--state] [--quiet] [--check-gl] [--seed N]\n"
            "                          [--frames N] [--level-list FILE] [--memory-at N,N...]\n"
-           "                          [--write-hashes FILE] REPLAY"
+           "                          [--write-hashes FILE] [--empty-frames N] REPLAY"
         << std::endl;
 }
 
@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--frames" && hasValue &&
                    wholeNumber(argv[i + 1], 0, RYReplay::maxFrames, value)) {
             options.framesOverride = static_cast<int32_t>(value);
+            ++i;
+        } else if (arg == "--empty-frames" && hasValue &&
+                   wholeNumber(argv[i + 1], 0, RYReplay::maxFrames, value)) {
+            options.emptyFrames = static_cast<int32_t>(value);
             ++i;
         } else if (arg == "--level-list" && hasValue)
             options.levelList = argv[++i];
