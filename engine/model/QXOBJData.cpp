@@ -8,6 +8,7 @@
 #include <memory>   // Required for: std::unique_ptr
 
 #include "engine/model/QXMTLReader.h"
+#include "engine/model/QXMaterialTextures.h"
 #include "engine/model/QXOBJLineScanner.h"
 
 void QXOBJData::read(const std::string& path) {
@@ -125,7 +126,9 @@ void QXOBJData::endFile() {
                   << ": face lines skipped (no material, or indices past the lists read so far): "
                   << skippedFaceLines << std::endl;
     dataSet.finishBlocks();
-    if (uploadsAtEnd) upload();
+    if (!uploadsAtEnd) return;
+    loadMaterialTextures(dataSet, pathParser.context);
+    upload();
 }
 
 void QXOBJData::print(std::string prefix) {

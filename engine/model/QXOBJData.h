@@ -55,7 +55,8 @@ struct QXOBJData : QXTextFileStreamReader {
     void readLine(std::string line) override;
     // prefix + "OBJ Client Vertex Data Set", then the data set one tab deeper.
     void print(std::string prefix) override;
-    void endFile() override; // finishes the blocks, then uploads unless parse() is reading
+    void endFile() override; // finishes the blocks; unless parse() is reading, loads the material
+                             // textures and uploads
 
 private:
     bool uploadsAtEnd = true;

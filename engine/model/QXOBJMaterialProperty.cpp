@@ -3,12 +3,17 @@
 
 #include <iostream> // Required for: std::cout
 
+#include "engine/render/QXLibrary.h"
+
 void QXOBJMaterialProperty::bind(const QXOBJMaterialLocations& locations) const {
     ambientColor.uploadUniform(locations.ambientColor);
     diffuseColor.uploadUniform(locations.diffuseColor);
     specularColor.uploadUniform(locations.specularColor);
-    diffuseTexture.bind(locations.diffuseTexture, 0);
-    specularTexture.bind(locations.specularTexture, 1);
+    // Without a file of its own, a material samples white: the lit shaders
+    // multiply by the texture either way.
+    const QXTexture2D& white = qxLibrary.whiteTexture;
+    (diffuseTexture.id != 0 ? diffuseTexture : white).bind(locations.diffuseTexture, 0);
+    (specularTexture.id != 0 ? specularTexture : white).bind(locations.specularTexture, 1);
     bumpMapTexture.bind(locations.normalTexture, 2);
 }
 

@@ -1,7 +1,8 @@
 // One MTL material: three colours, a shininess and the texture file names.
-// Texture names are recorded only; the four textures stay empty (id 0), so
-// binding a material binds texture name 0 to its three sampler units. The
-// ambient colour's w carries the "d" / "Tr" value.
+// The diffuse and specular textures are filled when a model read from a file
+// is uploaded (QXMaterialTextures); binding a material without one binds the
+// library's white texture in its place. The ambient colour's w carries the
+// "d" / "Tr" value.
 #pragma once
 
 #include <string>

@@ -59,6 +59,17 @@ void initializeLibrary(std::string root) {
         variant = nullptr;
     fillParameters(qxLibrary.repeatParameters, GL_REPEAT);
     fillParameters(qxLibrary.clampParameters, GL_CLAMP);
+    fillParameters(qxLibrary.mipmapClampParameters, GL_CLAMP_TO_EDGE);
+    fillParameters(qxLibrary.mipmapRepeatParameters, GL_REPEAT);
+    qxLibrary.mipmapClampParameters.minFilter = GL_LINEAR_MIPMAP_NEAREST;
+    qxLibrary.mipmapRepeatParameters.minFilter = GL_LINEAR_MIPMAP_NEAREST;
+    // Made anew on every call, as the programs are: a call after the window
+    // was made again has a new GL context, where the old name means nothing.
+    // Repeating, so every coordinate reads the one texel (GL_CLAMP would
+    // blend in the black border towards the image's edges).
+    const unsigned char white[4] = {255, 255, 255, 255};
+    qxLibrary.whiteTexture.create(1, 1, &qxLibrary.repeatParameters, white, GL_RGBA, GL_RGBA,
+                                  GL_TEXTURE_2D, 0, 0, GL_UNSIGNED_BYTE);
     const float quad[8] = {-1.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};
     for (int i = 0; i < 8; ++i)
         qxLibrary.fullScreenQuad[i] = quad[i];

@@ -1,5 +1,5 @@
-// The engine library's program-wide state: the two texture sampling sets,
-// the full-screen quad, the six shader programs of the passes and the two
+// The engine library's program-wide state: the texture sampling sets, the
+// white texture, the full-screen quad, the six shader programs of the passes and the two
 // environment models. initializeLibrary fills it once, after the GL context
 // exists; nothing in it is ever released.
 #pragma once
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/QXTexture2D.h"
 #include "engine/render/QXTextureParameters.h"
 
 struct QXOBJData;
@@ -26,6 +27,13 @@ struct QXLibrary {
 
     QXTextureParameters clampParameters;  // shadow maps and blur targets
     QXTextureParameters repeatParameters; // images loaded from files
+    // Material textures: mipmapped, each level read bilinearly (trilinear
+    // blending between levels costs a software rasteriser dearly).
+    QXTextureParameters mipmapClampParameters;
+    QXTextureParameters mipmapRepeatParameters;
+    // One white texel: what a material without a texture samples, so the lit
+    // shaders can multiply by the texture whether there is one or not.
+    QXTexture2D whiteTexture;
     // Corners of normalised device space, counter-clockwise from the lower left.
     float fullScreenQuad[8] = {-1.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};
     QXProgram* programs[ProgramCount] = {}; // null before initializeLibrary

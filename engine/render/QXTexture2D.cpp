@@ -103,6 +103,17 @@ void QXTexture2D::loadImage(const std::string& path, const QXTextureParameters* 
     SDL_FreeSurface(surface);
 }
 
+void QXTexture2D::generateMipmaps() {
+    if (id == 0) return;
+    glBindTexture(target, id);
+    if (glGenerateMipmap != nullptr)
+        glGenerateMipmap(target);
+    else if (glGenerateMipmapEXT != nullptr)
+        glGenerateMipmapEXT(target);
+    else
+        glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
 void QXTexture2D::createLike(const QXTexture2D& other) {
     create(other.width, other.height, other.parameters, nullptr, other.internalFormat, other.format,
            other.target, other.level, other.border, other.type);

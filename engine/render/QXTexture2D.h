@@ -30,6 +30,10 @@ struct QXTexture2D {
     // image that cannot be loaded prints one line naming the path and leaves
     // the texture empty (id 0).
     void loadImage(const std::string& path, const QXTextureParameters* parameters);
+    // Binds the texture and builds its smaller levels from level 0. Where GL
+    // offers no way to build them, the minifying filter falls back to
+    // GL_LINEAR, so the texture is never left incomplete (sampled as black).
+    void generateMipmaps();
     // An empty texture of other's size, formats and sampling set.
     void createLike(const QXTexture2D& other);
     // Makes unit active, binds the texture there and points the sampler at location to it.

@@ -77,13 +77,15 @@ bool cellOf(const RYBlock& block, int64_t cell[3]) {
 
 } // namespace
 
-void appendShadowBox(QXOBJClientVertexDataSet& set, const QXVec4& centre, float half) {
+void appendShadowBox(QXOBJClientVertexDataSet& set, const QXVec4& centre, float half,
+                     unsigned leftOut) {
     if (set.blocks.empty()) set.blocks.emplace_back(QXOBJMaterialProperty());
     const float middle[3] = {centre.x, centre.y, centre.z};
     for (int axis = 0; axis < 3; ++axis) {
         const int a = (axis + 1) % 3;
         const int b = (axis + 2) % 3;
         for (float sign : {1.0f, -1.0f}) {
+            if (leftOut >> (2 * axis + (sign > 0.0f ? 0 : 1)) & 1u) continue;
             const size_t base = set.vertices.size();
             const float corners[4][2] = {
                 {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
@@ -322,7 +324,14 @@ void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
                 }
             }
         }
-        appendShadowBox(shadow, block.position, shadowHalf);
+        unsigned closedSides = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            for (int side = 0; side < 2; ++side) {
+                int d[3] = {0, 0, 0};
+                d[axis] = side == 0 ? 1 : -1;
+                if (around & cellBit(d[0], d[1], d[2])) closedSides |= 1u << (2 * axis + side);
+            }
+        appendShadowBox(shadow, block.position, shadowHalf, closedSides);
     }
 
     chunk.blockCount = static_cast<int32_t>(chunk.blocks.size());

@@ -5,7 +5,10 @@
 // a level of a thousand blocks costs a few dozen draws instead of thousands.
 // Whatever lies against a side of a block's cell is left out of the mesh
 // when blocks fill the cells on that side (or the floor lies under it):
-// touching blocks hide it from every side.
+// touching blocks hide it from every side. The shadow boxes lose the faces
+// towards such cells too: the shadow pass draws their far sides (it culls
+// the sides facing the light), so a ray entering a box is stopped where it
+// leaves the blocks as a whole.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +23,12 @@ struct QXOBJData;
 struct RYBlock;
 struct RYWorld;
 
-// Appends a closed box of half side half around centre, one flat normal per
-// face, wound counter-clockwise seen from outside, to the set's first block
-// (made if there is none).
-void appendShadowBox(QXOBJClientVertexDataSet& set, const QXVec4& centre, float half);
+// Appends a box of half side half around centre, one flat normal per face,
+// wound counter-clockwise seen from outside, to the set's first block (made
+// if there is none). The faces whose bit is set in leftOut (2 * axis for the
+// positive side, 2 * axis + 1 for the negative) are not made.
+void appendShadowBox(QXOBJClientVertexDataSet& set, const QXVec4& centre, float half,
+                     unsigned leftOut = 0);
 
 struct RYBlockBatch {
     static constexpr int32_t chunkCells = 5; // cell columns per chunk side
@@ -33,7 +38,7 @@ struct RYBlockBatch {
         bool known = false;                    // signature describes the mesh below
         uint64_t signature = 0;                // of the blocks in and around the chunk when built
         QXOBJData* lit = nullptr;              // the blocks' models, one block per material; owned
-        QXOBJData* shadow = nullptr;           // one plain box per block; owned
+        QXOBJData* shadow = nullptr;           // one open plain box per block; owned
         QXVec4 centre{0.0f, 0.0f, 0.0f, 1.0f}; // bounding sphere of the blocks
         float radius = 0.0f;
         int32_t blockCount = 0;

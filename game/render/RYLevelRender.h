@@ -36,8 +36,8 @@ struct RYFloorBatch {
 };
 
 // Which pass draws the content. Blocks outside the pass's view volume are
-// skipped in both; the shadow pass draws each block as a plain box (12
-// triangles) a little inside its cell, so no panel or emblem of the block
+// skipped in both; the shadow pass draws each block as a plain box a little
+// inside its cell, open towards the blocks around it, so no face of the block
 // itself falls behind the box and shadows it, and only the outline counts.
 enum class RYContentPass { Lit, Shadow };
 

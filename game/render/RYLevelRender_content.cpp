@@ -32,16 +32,17 @@ namespace {
 constexpr float cellSize = 30.0f;
 constexpr float spinStep = 0.01f; // radians per drawing of the content
 
-// The lit pass leaves out the tiles blocks hide; the shadow pass keeps them,
+// The lit pass leaves out the tiles blocks hide. The shadow pass draws the
+// whole grid as one quad (the floor only receives, so it needs no grooves),
 // so light passing between the shadow boxes still meets the floor.
 RYFloorBatch floorBatch;
-RYFloorBatch shadowFloorBatch;
-const std::vector<uint8_t> noHiddenTiles;
+QXOBJData* shadowFloor = nullptr; // built on the first shadow pass; lives until exit
+int32_t shadowFloorCells[2] = {0, 0};
 RYBlockBatch blockBatch;
 QXOBJData* shadowBox = nullptr; // built on the first shadow pass; lives until exit
 
-// Half the side of the shadow box: inside the deepest surface of every block
-// model (the black block's hole, 12.5), so a block never shadows itself.
+// Half the side of the shadow box: well inside the block models' faces (at
+// 15), so a block never shadows itself.
 constexpr float shadowBoxHalf = 12.0f;
 // A block's bounding sphere: its cell's half diagonal, with a margin.
 constexpr float blockRadius = 27.0f;
@@ -166,6 +167,35 @@ void buildFloor(QXOBJData& floor, const QXOBJData& tile, int32_t cellsX, int32_t
     floor.uploadAssembled();
 }
 
+// The floor's top, cellsX x cellsZ cells from the origin at height 0, as one
+// quad facing up, rebuilt in the same buffer when the grid changes.
+void drawShadowFloor(int32_t cellsX, int32_t cellsZ, QXTransformations& transformations,
+                     const QXProgram& program) {
+    if (cellsX <= 0 || cellsZ <= 0) return;
+    if (shadowFloor == nullptr || shadowFloorCells[0] != cellsX || shadowFloorCells[1] != cellsZ) {
+        if (shadowFloor == nullptr) shadowFloor = new QXOBJData();
+        QXOBJClientVertexDataSet& set = shadowFloor->dataSet;
+        set.vertices.clear();
+        set.blocks.clear();
+        set.blocks.emplace_back(QXOBJMaterialProperty());
+        const float x = cellSize * static_cast<float>(cellsX);
+        const float z = cellSize * static_cast<float>(cellsZ);
+        // Counter-clockwise seen from above.
+        const float corners[4][2] = {{0.0f, z}, {x, z}, {x, 0.0f}, {0.0f, 0.0f}};
+        for (const auto& corner : corners) {
+            QXOBJVertexData vertex;
+            vertex.position = QXVec4(corner[0], 0.0f, corner[1], 1.0f);
+            vertex.normal = QXVec4(0.0f, 1.0f, 0.0f, 1.0f);
+            set.vertices.push_back(vertex);
+        }
+        set.blocks[0].indices = {0, 1, 2, 0, 2, 3};
+        shadowFloor->uploadAssembled();
+        shadowFloorCells[0] = cellsX;
+        shadowFloorCells[1] = cellsZ;
+    }
+    drawModelAt(shadowFloor, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), nullptr, transformations, program);
+}
+
 // A closed box of half side half, centred on the origin, one flat normal per face.
 QXOBJData* buildShadowBox(float half) {
     auto* box = new QXOBJData();
@@ -224,8 +254,11 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
 
     // Blocks and floor tiles are closed or face up, wound counter-clockwise
     // seen from outside: their far sides are dropped before rasterising. The
-    // other models keep both sides drawn, as they were made for.
+    // shadow pass keeps the far sides instead and drops the near ones: the
+    // shadow boxes are open towards their neighbours (see RYBlockBatch.h).
+    // The other models keep both sides drawn, as they were made for.
     glEnable(GL_CULL_FACE);
+    if (pass == RYContentPass::Shadow) glCullFace(GL_FRONT);
     const QXVec4 origin(0.0f, 0.0f, 0.0f, 1.0f);
     for (const auto& entry : visibleChunks) {
         const RYBlockBatch::Chunk& chunk = *entry.second;
@@ -240,6 +273,7 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
             block->render(transformations, program);
     }
 
+    glCullFace(GL_BACK);
     glDisable(GL_CULL_FACE);
     const QXQuat spin(helpSymbolSpinAngle, 0.0f, 1.0f, 0.0f);
     for (const RYHelpTrigger& trigger : world.helpTriggers)
@@ -247,14 +281,14 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
             drawModelAt(HelpSymbolModel, trigger.position, &spin, transformations, program);
 
     // The floor always covers the whole grid, whatever the level's own size.
-    glEnable(GL_CULL_FACE);
-    if (pass == RYContentPass::Shadow)
-        shadowFloorBatch.draw(world.gridSize[0], world.gridSize[2], noHiddenTiles, transformations,
-                              program);
-    else
+    if (pass == RYContentPass::Shadow) {
+        drawShadowFloor(world.gridSize[0], world.gridSize[2], transformations, program);
+    } else {
+        glEnable(GL_CULL_FACE);
         floorBatch.draw(world.gridSize[0], world.gridSize[2], blockBatch.hiddenTiles,
                         transformations, program);
-    glDisable(GL_CULL_FACE);
+        glDisable(GL_CULL_FACE);
+    }
 
     if (world.particlePool) drawParticles(*world.particlePool, transformations, program);
 

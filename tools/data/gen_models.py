@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes every game model (OBJ + MTL) into the run directory given as argument.
+"""Writes every game model (OBJ + MTL, and the face images the block models
+name) into the run directory given as argument.
 
 Usage: /usr/bin/python3 tools/data/gen_models.py <run dir>
 Paths follow the game's asset table with '/' for '\\' and the exact case. Each
@@ -41,6 +42,11 @@ def main(argv):
                 print("gen_models: %s: %s" % (rel, p))
             failures += len(problems)
             write_model(run_dir, rel, mesh)
+    for rel, draw in list(blocks.IMAGES.items()) + list(props.IMAGES.items()):
+        path = os.path.join(run_dir, *rel.split("/"))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        # PIL's PNG writer adds no time stamps: equal sources, equal bytes.
+        draw().save(path, format="PNG", optimize=False, compress_level=6)
     return 1 if failures else 0
 
 

@@ -1,8 +1,9 @@
 #version 120
 // Lit models: the scene's ambient colour on the material's ambient colour,
 // plus every spot light whose is_on is 1 (Blinn-Phong diffuse and specular),
-// each shadowed through its blurred variance shadow map. Materials carry no
-// textures here, so none is sampled. Alpha is the material's (its "d").
+// each shadowed through its blurred variance shadow map. The material's
+// diffuse texture (white when it has none) tints the ambient and diffuse
+// light; the highlight stays the light's colour. Alpha is the material's "d".
 // The engine may build it for fewer lights with QX_SPOT_LIGHT_SET and
 // QX_SPOT_LIGHT_0..3 defined (1: that entry is compiled in); unset, all are.
 
@@ -20,6 +21,7 @@ uniform vec4 qx_light_ambient_color;
 uniform vec4 qx_ambient_color;
 uniform vec4 qx_diffuse_color;
 uniform vec4 qx_specular_color;
+uniform sampler2D qx_diffuse_texture;
 
 #ifndef QX_SPOT_LIGHT_SET
 #define QX_SPOT_LIGHT_0 1
@@ -30,6 +32,7 @@ uniform vec4 qx_specular_color;
 
 varying vec3 eyePosition;
 varying vec3 eyeNormal;
+varying vec2 textureCoordinate;
 varying vec4 lightClip0; // light i's clip coordinates of this point, from the vertex shader
 varying vec4 lightClip1;
 varying vec4 lightClip2;
@@ -60,16 +63,18 @@ float visibility(sampler2D shadowMap, vec4 clip, float distanceToLight) {
     return cone * clamp((lit - bleedingCut) / (1.0 - bleedingCut), 0.0, 1.0);
 }
 
-vec3 spotLight(vec3 normal, vec4 diffuseColor, vec4 specularColor, vec4 lightClip,
-               vec4 lightPosition, sampler2D shadowMap) {
+// Adds one light's diffuse part (before the texture) and highlight.
+void spotLight(vec3 normal, vec4 diffuseColor, vec4 specularColor, vec4 lightClip,
+               vec4 lightPosition, sampler2D shadowMap, inout vec3 diffuseSum,
+               inout vec3 specularSum) {
     vec3 toLight = lightPosition.xyz - eyePosition;
     float distanceToLight = length(toLight);
-    if (distanceToLight <= 0.0) return vec3(0.0);
+    if (distanceToLight <= 0.0) return;
     toLight /= distanceToLight;
     float facing = dot(normal, toLight);
-    if (facing <= 0.0) return vec3(0.0);
+    if (facing <= 0.0) return;
     float light = visibility(shadowMap, lightClip, distanceToLight);
-    if (light <= 0.0) return vec3(0.0);
+    if (light <= 0.0) return;
     vec3 halfway = normalize(toLight + normalize(-eyePosition));
     vec3 diffuse = qx_diffuse_color.rgb * diffuseColor.rgb * facing;
     float highlight = max(dot(normal, halfway), 0.0);
@@ -79,37 +84,40 @@ vec3 spotLight(vec3 normal, vec4 diffuseColor, vec4 specularColor, vec4 lightCli
     highlight *= highlight;
     highlight *= highlight;
     vec3 specular = qx_specular_color.rgb * specularColor.rgb * highlight;
-    return light * (diffuse + specular);
+    diffuseSum += light * diffuse;
+    specularSum += light * specular;
 }
 
 void main() {
     float normalLength = length(eyeNormal);
     vec3 normal = normalLength > 0.0 ? eyeNormal / normalLength : vec3(0.0, 0.0, 1.0);
     vec3 color = qx_ambient_color.rgb * qx_light_ambient_color.rgb;
+    vec3 specular = vec3(0.0);
     // Sampler members are indexed with constants only, as GLSL 1.20 requires.
 #if QX_SPOT_LIGHT_0
     if (qx_spot_light[0].is_on == 1)
-        color += spotLight(normal, qx_spot_light[0].diffuse_color, qx_spot_light[0].specular_color,
-                           lightClip0, qx_spot_light[0].eye_space_light_position,
-                           qx_spot_light[0].shadow_map);
+        spotLight(normal, qx_spot_light[0].diffuse_color, qx_spot_light[0].specular_color,
+                  lightClip0, qx_spot_light[0].eye_space_light_position,
+                  qx_spot_light[0].shadow_map, color, specular);
 #endif
 #if QX_SPOT_LIGHT_1
     if (qx_spot_light[1].is_on == 1)
-        color += spotLight(normal, qx_spot_light[1].diffuse_color, qx_spot_light[1].specular_color,
-                           lightClip1, qx_spot_light[1].eye_space_light_position,
-                           qx_spot_light[1].shadow_map);
+        spotLight(normal, qx_spot_light[1].diffuse_color, qx_spot_light[1].specular_color,
+                  lightClip1, qx_spot_light[1].eye_space_light_position,
+                  qx_spot_light[1].shadow_map, color, specular);
 #endif
 #if QX_SPOT_LIGHT_2
     if (qx_spot_light[2].is_on == 1)
-        color += spotLight(normal, qx_spot_light[2].diffuse_color, qx_spot_light[2].specular_color,
-                           lightClip2, qx_spot_light[2].eye_space_light_position,
-                           qx_spot_light[2].shadow_map);
+        spotLight(normal, qx_spot_light[2].diffuse_color, qx_spot_light[2].specular_color,
+                  lightClip2, qx_spot_light[2].eye_space_light_position,
+                  qx_spot_light[2].shadow_map, color, specular);
 #endif
 #if QX_SPOT_LIGHT_3
     if (qx_spot_light[3].is_on == 1)
-        color += spotLight(normal, qx_spot_light[3].diffuse_color, qx_spot_light[3].specular_color,
-                           lightClip3, qx_spot_light[3].eye_space_light_position,
-                           qx_spot_light[3].shadow_map);
+        spotLight(normal, qx_spot_light[3].diffuse_color, qx_spot_light[3].specular_color,
+                  lightClip3, qx_spot_light[3].eye_space_light_position,
+                  qx_spot_light[3].shadow_map, color, specular);
 #endif
-    gl_FragColor = vec4(color, qx_ambient_color.a);
+    vec3 texel = texture2D(qx_diffuse_texture, textureCoordinate).rgb;
+    gl_FragColor = vec4(color * texel + specular, qx_ambient_color.a);
 }

@@ -8,6 +8,7 @@
 
 attribute vec3 qx_vertex;
 attribute vec3 qx_normal;
+attribute vec2 qx_texture_coordinate;
 
 uniform mat4 qx_model_view_projection_matrix;
 uniform mat4 qx_model_view_matrix;
@@ -33,6 +34,7 @@ uniform QXSpotLight qx_spot_light[4];
 
 varying vec3 eyePosition;
 varying vec3 eyeNormal;
+varying vec2 textureCoordinate;
 varying vec4 lightClip0; // light i's clip coordinates of this point
 varying vec4 lightClip1;
 varying vec4 lightClip2;
@@ -42,6 +44,7 @@ void main() {
     vec4 eye = vec4((qx_model_view_matrix * vec4(qx_vertex, 1.0)).xyz, 1.0);
     eyePosition = eye.xyz;
     eyeNormal = mat3(qx_model_view_matrix) * qx_normal;
+    textureCoordinate = qx_texture_coordinate;
 #if QX_SPOT_LIGHT_0
     lightClip0 = qx_spot_light[0].change_of_view_projection_matrix * eye;
 #endif

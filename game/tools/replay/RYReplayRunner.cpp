@@ -100,8 +100,8 @@ void printTimes(const RYFrameTimes& times, bool rendered) {
                     percentile(times.renderMs, 0.99));
         std::printf("draw calls per frame: median %lld max %lld\n", percentile(times.draws, 0.5),
                     percentile(times.draws, 1.0));
-        std::printf("triangles per frame: median %lld max %lld\n",
-                    percentile(times.triangles, 0.5), percentile(times.triangles, 1.0));
+        std::printf("triangles per frame: median %lld max %lld\n", percentile(times.triangles, 0.5),
+                    percentile(times.triangles, 1.0));
     }
     std::printf("update+render ms: median %.3f p99 %.3f\n", percentile(total, 0.5),
                 percentile(total, 0.99));

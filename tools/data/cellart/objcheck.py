@@ -1,7 +1,9 @@
 """Checks for the OBJ/MTL files the game loads, read the way the engine reads them:
 independent triangles ("f" lines of exactly three corners), one-based indices
 in range, a normal on every corner, materials chosen with "usemtl" before the
-first face and defined in the model's MTL file, colours as plain numbers.
+first face and defined in the model's MTL file, colours as plain numbers; a
+textured material names one image file (map_Kd, one token, beside the model)
+and every corner of its faces has a texture coordinate.
 
 Used by gen_models.py on every mesh it writes and by check_art.py on a run
 directory. Returns lists of problem texts; an empty list means the model is fine.
@@ -64,8 +66,13 @@ def parse_mtl(text):
             if len(values) != want:
                 problems.append("line %d: %s wants %d numbers" % (n, tok[0], want))
             materials[current][tok[0]] = values
+        elif tok[0] in ("map_Kd", "map_Ks"):
+            if current is None or len(tok) != 2:
+                problems.append("line %d: %s wants one file name after a newmtl" % (n, tok[0]))
+                continue
+            materials[current][tok[0]] = tok[1]
         elif tok[0].startswith("map_"):
-            problems.append("line %d: %s: the game loads no textures" % (n, tok[0]))
+            problems.append("line %d: %s: the game loads only map_Kd and map_Ks" % (n, tok[0]))
     for name, keys in materials.items():
         for k in ("Ka", "Kd", "Ks"):
             if k not in keys:
@@ -74,9 +81,10 @@ def parse_mtl(text):
 
 
 def parse_obj(text):
-    """Positions, normals, faces [(material, [(p, n), ...])] (zero-based), mtllib
-    names and problems."""
+    """Positions, normals, faces [(material, [(p, n, t), ...])] (zero-based, t
+    None without a texture coordinate), mtllib names and problems."""
     positions, normals, faces, libs, problems = [], [], [], [], []
+    coords = 0
     current = None
     for n, line in enumerate(text.split("\n"), 1):
         tok = line.split()
@@ -94,7 +102,14 @@ def parse_obj(text):
                 continue
             (positions if key == "v" else normals).append(tuple(vals))
         elif key == "vt":
-            problems.append("line %d: texture coordinates are not used" % n)
+            try:
+                vals = [float(t) for t in tok[1:]]
+            except ValueError:
+                vals = []
+            if len(vals) != 2 or any(not math.isfinite(v) for v in vals):
+                problems.append("line %d: vt wants two finite numbers" % n)
+                continue
+            coords += 1
         elif key == "mtllib":
             libs.append(" ".join(tok[1:]))
         elif key == "usemtl":
@@ -113,13 +128,15 @@ def parse_obj(text):
                     break
                 try:
                     p, q = int(parts[0]) - 1, int(parts[2]) - 1
+                    t = int(parts[1]) - 1 if parts[1] else None
                 except ValueError:
-                    problems.append("line %d: corner %s is not p//n" % (n, c))
+                    problems.append("line %d: corner %s is not p//n or p/t/n" % (n, c))
                     break
-                if not (0 <= p < len(positions)) or not (0 <= q < len(normals)):
+                if not (0 <= p < len(positions)) or not (0 <= q < len(normals)) or (
+                        t is not None and not 0 <= t < coords):
                     problems.append("line %d: corner %s points past the lists read so far" % (n, c))
                     break
-                corners.append((p, q))
+                corners.append((p, q, t))
             else:
                 faces.append((current, corners))
         else:
@@ -141,15 +158,17 @@ def check_obj_text(obj_text, mtl_text, rel):
         used.add(mat)
         if mat is not None and mat not in materials:
             problems.append("usemtl %s is not in the MTL file" % mat)
-        for _, q in corners:
+        elif mat is not None and "map_Kd" in materials[mat] and any(t is None for _, _, t in corners):
+            problems.append("a face of textured %s has no texture coordinates" % mat)
+        for _, q, _ in corners:
             if abs(length(normals[q]) - 1.0) > 1e-3:
                 problems.append("normal %d is not of unit length" % (q + 1))
                 break
-        a, b, c = (positions[p] for p, _ in corners)
+        a, b, c = (positions[p] for p, _, _ in corners)
         g = cross(sub(b, a), sub(c, a))
         if length(g) < 1e-9:
             problems.append("degenerate triangle %s" % (corners,))
-        elif sum(dot(g, normals[q]) for _, q in corners) <= 0.0:
+        elif sum(dot(g, normals[q]) for _, q, _ in corners) <= 0.0:
             problems.append("triangle %s is wound against its normals" % (corners,))
     for name in materials:
         if name not in used:
@@ -177,6 +196,12 @@ def check_mesh_limits(rel, mesh):
     return check_obj_text(mesh.obj_text(name + ".mtl"), mesh.mtl_text(), rel)
 
 
+def textures_of(mtl_text):
+    """The image files an MTL text names."""
+    materials, _ = parse_mtl(mtl_text)
+    return sorted({m[k] for m in materials.values() for k in ("map_Kd", "map_Ks") if k in m})
+
+
 def check_model_file(run_dir, rel):
     base = os.path.join(run_dir, *rel.split("/"))
     try:
@@ -193,4 +218,8 @@ def check_model_file(run_dir, rel):
             mtl_text = f.read()
     except OSError as e:
         return ["cannot read its MTL %s: %s" % (libs[0], e)]
-    return check_obj_text(obj_text, mtl_text, rel)
+    problems = check_obj_text(obj_text, mtl_text, rel)
+    for image in textures_of(mtl_text):
+        if not os.path.isfile(os.path.join(os.path.dirname(base), image)):
+            problems.append("texture %s is missing" % image)
+    return problems

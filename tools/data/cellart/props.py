@@ -10,7 +10,7 @@ well as colour: blue rings (gray ammo), a red star (red ammo), a grey drill
 
 import math
 
-from . import shapes
+from . import blockfaces, shapes
 from .mesh import Frame, Material, Mesh, add, cross, normalize, scale
 
 SILVER = Material("MissileSilver", (0.84, 0.86, 0.90), ks=(0.8, 0.8, 0.8))
@@ -139,37 +139,37 @@ def shadow():
     return mesh
 
 
-def _question_mark(mesh, mat, frame, base, top, size, lift):
-    """A raised '?' drawn on a frame, `size` times its 16-unit design height."""
-
-    def sc(pts):
-        return [(a * size, b * size + lift) for a, b in pts]
-
-    # Ten facets keep the hook round at lantern size; a level shows a dozen.
-    outer, inner = shapes.arc(0.0, 3.0, 4.5, 2.2, math.radians(200.0), math.radians(-90.0), 10)
-    shapes.raise_band(mesh, mat, frame, sc(outer), sc(inner), base, top, 0.3)
-    outer, inner = shapes.bar((0.0, 0.6), (0.0, -3.4), 2.3)
-    shapes.raise_band(mesh, mat, frame, sc(outer), sc(inner), base, top, 0.3)
-    dot = [(1.5 * math.cos(a), -6.4 + 1.5 * math.sin(a))
-           for a in [k * math.pi / 4.0 + math.pi / 8.0 for k in range(8)]]
-    shapes.raise_polygon(mesh, mat, frame, sc(dot), base, top, 0.3)
+HELP_BODY = (0.10, 0.20, 0.58)
+HELP_GLYPH = (1.0, 0.84, 0.25)
 
 
 def help_symbol():
     """A blue lantern with a glowing '?' on each side and on top: some face always
-    looks at the camera the right way round while it spins about y."""
-    body = Material("HelpBody", (0.10, 0.20, 0.58), ka=(0.25, 0.42, 1.1), ks=(0.5, 0.5, 0.6))
-    glyph = Material("HelpGlyph", (1.0, 0.84, 0.25), ka=(1.9, 1.55, 0.5), ks=(0.5, 0.5, 0.3))
+    looks at the camera the right way round while it spins about y. A box of
+    one textured material: a level shows a dozen, in both passes."""
+    # Ka about twice the colour: the lantern glows under the ambient light alone.
+    face = Material("HelpFace", (1.0, 1.0, 1.0), ka=(2.0, 1.9, 1.9), ks=(0.5, 0.5, 0.5),
+                    texture="HelpSymbol.png")
     mesh = Mesh("HelpSymbol")
-    b = mesh.material(body)
-    g = mesh.material(glyph)
+    m = mesh.material(face)
     hx, hy = 8.0, 12.0
-    shapes.chamfered_box(mesh, b, (hx, hy, hx), 1.4)
     for f, dist in shapes.face_frames_box(hx, hy, hx):
-        _question_mark(mesh, g, f, dist, dist + 1.3, 1.2, 0.6)
-    top = Frame((0.0, 0.0, 0.0), (-1.0, 0.0, 0.0), (0.0, 0.0, 1.0), (0.0, 1.0, 0.0))
-    _question_mark(mesh, g, top, hy, hy + 1.0, 0.75, 0.3)
+        corners = [(-hx, -hy), (hx, -hy), (hx, hy), (-hx, hy)]
+        points = [f.at(a, b, dist) for a, b in corners]
+        uvs = [((a + hx) / (2.0 * hx), (hy - b) / (2.0 * hy)) for a, b in corners]
+        mesh.textured_quad(m, points, uvs, f.w)
+    # Top and bottom: the middle of the side image, the '?' upright seen from +z.
+    for w, y in (((0.0, 1.0, 0.0), hy), ((0.0, -1.0, 0.0), -hy)):
+        top = Frame((0.0, y, 0.0), (1.0, 0.0, 0.0), (0.0, 0.0, -w[1]), w)
+        corners = [(-hx, -hx), (hx, -hx), (hx, hx), (-hx, hx)]
+        points = [top.at(a, b) for a, b in corners]
+        uvs = [((a + hx) / (2.0 * hx), (hy - b) / (2.0 * hy)) for a, b in corners]
+        mesh.textured_quad(m, points, uvs, w)
     return mesh
+
+
+def help_image():
+    return blockfaces.help_face(HELP_BODY, HELP_GLYPH).image()
 
 
 PROPS = {
@@ -181,4 +181,9 @@ PROPS = {
     "Data/Items/Models/DestroyAmmo": destroy_ammo,
     "Data/Particles/Particle": particle,
     "Data/Text/HelpSymbol": help_symbol,
+}
+
+# The face images, beside the models that name them.
+IMAGES = {
+    "Data/Text/HelpSymbol.png": help_image,
 }
