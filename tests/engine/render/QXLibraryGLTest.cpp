@@ -93,8 +93,9 @@ TEST(QXLibraryGL, ProgramsExposeTheNamesTheirPassesFeed) {
           defaultRender.ambientColorLocation, defaultRender.diffuseColorLocation,
           defaultRender.specularColorLocation})
         EXPECT_NE(location, -1);
-    // Materials bind empty textures: a shader sampling them would draw black.
-    EXPECT_EQ(defaultRender.diffuseTextureLocation, -1);
+    // The lit shader samples the diffuse texture (white for a material
+    // without one); the highlight keeps the light's colour.
+    EXPECT_NE(defaultRender.diffuseTextureLocation, -1);
     EXPECT_EQ(defaultRender.specularTextureLocation, -1);
     std::vector<int> seen;
     for (const QXSpotLightLocations& light : defaultRender.spotLights) {

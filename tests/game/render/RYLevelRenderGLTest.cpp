@@ -2,7 +2,8 @@
 // tiles drawn one by one (as the floor was specified) while costing one draw,
 // follows the world's grid size, the help symbols show only while their
 // trigger is active, blocks out of a pass's view cost no draw, and a block's
-// plain shadow-pass box still shadows the floor beside it. The block chunks:
+// plain shadow-pass box still shadows the floor beside it; blocks show their
+// emblems and the floor its grid from their textures. The block chunks:
 // a cluster across a chunk border looks as its blocks drawn one by one,
 // faces against a neighbour are left out (and come back when it goes), a
 // chunk is rebuilt only when a block in or next to it changes, and turned or
@@ -22,10 +23,10 @@
 #include "engine/render/QXVertexBuffer.h"
 #include "engine/runtime/QXScene.h"
 #include "game/assets/RYAssets.h"
-#include "game/render/RYBlockBatch.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/physics/RYPhysicsWorld.h"
+#include "game/render/RYBlockBatch.h"
 #include "tests/support/TestWindow.h"
 
 namespace {
@@ -159,18 +160,27 @@ struct BlockLevel : LevelFixture {
         physics.configure(QXVec4(0, -0.3f, 0, 1), QXVec4(0, 0, 0, 1), QXVec4(600, 600, 600, 1));
         world.physicsWorld = &physics;
     }
-    void block(float x, float y, float z) {
+    // Colour 0 is red, 1 blue; the default, unknown, gets the grey model.
+    void block(float x, float y, float z, int colour = 99) {
         RYBlock* b = new RYBlock;
         b->position = QXVec4(x, y, z, 1);
         world.addObject(b);
-        b->setUp(&physics, 99, &world); // an unknown colour: the grey model
+        b->setUp(&physics, colour, &world);
     }
-    // The window pixel of a world point, read from pixels.
-    int green(const std::vector<unsigned char>& pixels, float x, float y, float z) {
+    // Channel c of the window pixel of a world point, read from pixels.
+    int channel(const std::vector<unsigned char>& pixels, float x, float y, float z, int c) {
         const QXVec4 clip = pass.transformations.viewProjectionMatrix.transform(QXVec4(x, y, z, 1));
         const int px = static_cast<int>((clip.x / clip.w + 1.0f) * 400.0f);
         const int py = static_cast<int>((clip.y / clip.w + 1.0f) * 300.0f);
-        return pixels[(static_cast<size_t>(py) * 800 + static_cast<size_t>(px)) * 3 + 1];
+        return pixels[(static_cast<size_t>(py) * 800 + static_cast<size_t>(px)) * 3 +
+                      static_cast<size_t>(c)];
+    }
+    int green(const std::vector<unsigned char>& pixels, float x, float y, float z) {
+        return channel(pixels, x, y, z, 1);
+    }
+    int brightness(const std::vector<unsigned char>& pixels, float x, float y, float z) {
+        return channel(pixels, x, y, z, 0) + channel(pixels, x, y, z, 1) +
+               channel(pixels, x, y, z, 2);
     }
 };
 
@@ -277,7 +287,8 @@ TEST_F(BlockBatch, NeighboursHideTheFacesBetweenThemUntilOneGoes) {
     batch.update(world, 12.0f);
     const int64_t three = triangles(chunkAt(1, 1).lit);
     EXPECT_LT(three, 3 * alone - 2 * alone / 12) << "two touching pairs hide at least a side each";
-    EXPECT_EQ(triangles(chunkAt(1, 1).shadow), 36) << "shadow boxes stay whole";
+    EXPECT_EQ(triangles(chunkAt(1, 1).shadow), 36 - 4 * 2)
+        << "the two faces between each touching pair of shadow boxes go";
 
     remove(right);
     batch.update(world, 12.0f);
@@ -370,3 +381,35 @@ TEST_F(BlockBatch, AClusterAcrossAChunkBorderLooksAsItsBlocksDrawnOneByOne) {
         << "no hole where a hidden face was left out";
 }
 } // namespace
+
+// Seen from straight above in the ambient light alone: the X of a red block
+// crosses its centre and misses the middle of its sides, the O of a blue one
+// is open in the middle and passes there, so the two differ in pattern and
+// not only in hue; the floor is darker at the seams between its tiles.
+TEST_F(BlockLevel, BlocksShowTheirEmblemsAndTheFloorItsGrid) {
+    block(315, 15, 315, 0);
+    block(375, 15, 315, 1);
+    pass.transformations.setView(345, 260, 315, 345, 0, 315, 0, 0, 1);
+    pass.transformations.updateViewProjection();
+    QXProgram& program = begin();
+    drawLevelContent(world, pass.transformations, program);
+    const std::vector<unsigned char> pixels = read();
+    struct Sample {
+        float x;      // block centre
+        bool xEmblem; // red: the X; blue: the O
+    };
+    for (const Sample& s : {Sample{315, true}, Sample{375, false}}) {
+        const int centre = brightness(pixels, s.x, 30, 315);
+        const int side = brightness(pixels, s.x, 30, 315 + 6.4f); // on the O's ring
+        if (s.xEmblem)
+            EXPECT_GT(centre, side + 60) << "the red block's X crosses its centre";
+        else
+            EXPECT_LT(centre + 60, side) << "the blue block's O is open in the middle";
+    }
+    EXPECT_GT(channel(pixels, 315, 30, 315, 0), channel(pixels, 315, 30, 315, 2) + 60);
+    EXPECT_GT(channel(pixels, 375, 30, 315, 2), channel(pixels, 375, 30, 315, 0) + 60);
+
+    const int seam = brightness(pixels, 300, 0, 375);
+    const int tile = brightness(pixels, 315, 0, 375);
+    EXPECT_LT(seam + 30, tile) << "the grid shows between the tiles";
+}
