@@ -16,6 +16,7 @@
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
 #include "game/audio/RYSound.h"
+#include "game/render/RYLevelPrograms.h"
 #include "game/script/RYLevelReader.h"
 
 namespace {
@@ -61,6 +62,8 @@ std::vector<std::string> requiredDataFiles() {
     for (const std::string& path : libraryFiles(libraryRoot))
         add(path);
     for (const std::string& path : assetFiles())
+        add(path);
+    for (const std::string& path : levelProgramFiles())
         add(path);
     for (const std::string& path : characterFiles())
         add(path);

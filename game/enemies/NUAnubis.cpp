@@ -11,6 +11,7 @@
 #include "game/enemies/NUEnemyPieces.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlockMissile.h"
+#include "game/objects/RYGroundShadow.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 #include "game/objects/RYPickup.h"
@@ -57,7 +58,12 @@ void NUAnubis::update() {
 }
 
 void NUAnubis::render(QXTransformations& transformations, QXProgram& program) {
-    Pieces::drawFigure(*this, skeleton.get(), transformations, program);
+    renderFigure(transformations, program);
+    drawGroundShadow(transformations, program, physicsWorld, position, 0.0f, shadowSize);
+}
+
+void NUAnubis::renderFigure(QXTransformations& transformations, QXProgram& program) {
+    Pieces::drawFigure(*this, skeleton.get(), transformations, program, drawnSize);
 }
 
 void NUAnubis::idle() {

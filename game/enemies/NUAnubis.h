@@ -13,6 +13,10 @@
 struct QXSkeleton;
 
 struct NUAnubis : VOIntelligence {
+    static constexpr float drawnSize =
+        1.4f; // the figure drawn bigger than its box, to read from afar
+    static constexpr float shadowSize = 1.3f; // its ground shadow, against the player's disc
+
     static constexpr int32_t startHealth = 4;
     static constexpr float shotRange = 150.0f;
     static constexpr int32_t attackPasses = 60;  // shotTimer at the attack
@@ -52,6 +56,7 @@ struct NUAnubis : VOIntelligence {
     // The pending shot, the figure's playback, the AI loop, arena, base update.
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderFigure(QXTransformations& transformations, QXProgram& program) override;
 
     void idle() override;
     void onSight() override;

@@ -10,6 +10,7 @@
 #include "game/assets/RYCharacterAssets.h"
 #include "game/audio/RYSound.h"
 #include "game/enemies/NUEnemyPieces.h"
+#include "game/objects/RYGroundShadow.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 
@@ -62,6 +63,11 @@ void NUColossus::update() {
 }
 
 void NUColossus::render(QXTransformations& transformations, QXProgram& program) {
+    renderFigure(transformations, program);
+    drawGroundShadow(transformations, program, physicsWorld, position, 0.0f, shadowSize);
+}
+
+void NUColossus::renderFigure(QXTransformations& transformations, QXProgram& program) {
     Pieces::drawFigure(*this, skeleton.get(), transformations, program);
 }
 

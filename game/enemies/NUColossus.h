@@ -15,6 +15,8 @@
 struct QXSkeleton;
 
 struct NUColossus : VOIntelligence {
+    static constexpr float shadowSize = 2.6f; // its ground shadow, against the player's disc
+
     enum AttackType : int32_t { NoAttack = 0, Laser = 1, Swing = 2, Melee = 3 };
 
     static constexpr int32_t startHealth = 50;
@@ -77,6 +79,7 @@ struct NUColossus : VOIntelligence {
     // The pending blow, the beam, the figure's playback, the AI loop, arena, base update.
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderFigure(QXTransformations& transformations, QXProgram& program) override;
 
     void idle() override;
     void onSight() override;

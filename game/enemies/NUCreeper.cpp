@@ -9,9 +9,10 @@
 
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
-#include "game/enemies/NUEnemyPieces.h"
 #include "game/audio/RYSound.h"
+#include "game/enemies/NUEnemyPieces.h"
 #include "game/level/RYWorld.h"
+#include "game/objects/RYGroundShadow.h"
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
@@ -99,6 +100,12 @@ void NUCreeper::update() {
 }
 
 void NUCreeper::render(QXTransformations& transformations, QXProgram& program) {
+    renderFigure(transformations, program);
+    // The ball is about a cell wide: its disc is drawn wider, to reach out from under it.
+    drawGroundShadow(transformations, program, physicsWorld, position, 0.0f, 1.5f);
+}
+
+void NUCreeper::renderFigure(QXTransformations& transformations, QXProgram& program) {
     // Uploaded at the first draw: the set-up may run where no GL context is
     // current (the level tool), a draw never does.
     if (model && model->positionAttribute < 0 && model->dataSet.vertexCount > 0) model->upload();

@@ -59,6 +59,7 @@ struct NUCreeper : VOIntelligence {
     // Body turn, the fuse, the AI loop, arena, base update.
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderFigure(QXTransformations& transformations, QXProgram& program) override;
     // The grid search with no cell blocked; an upward part when stuck.
     QXVec4 pathStep(const QXVec4& target) override;
 

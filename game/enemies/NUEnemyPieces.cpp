@@ -14,10 +14,17 @@
 #include "engine/math/QXTransformations.h"
 #include "game/audio/RYSound.h"
 #include "game/enemies/VOIntelligence.h"
+#include "game/objects/RYGroundShadow.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsObject.h"
 
 namespace NUEnemyPieces {
+
+namespace {
+
+constexpr float feetBelowCentre = 15.0f; // a body centred in its layer stands on its bottom
+
+} // namespace
 
 void pushTowardPlayer(VOIntelligence& enemy, float factor) {
     if (!enemy.player) return;
@@ -78,10 +85,15 @@ void beginGridAttack(VOIntelligence& enemy, QXSkeleton* skeleton, int32_t stance
 }
 
 void drawFigure(const RYGameObject& body, QXSkeleton* skeleton, QXTransformations& transformations,
-                QXProgram& program) {
+                QXProgram& program, float size) {
     QXMat4Stack& stack = transformations.matrixStack;
     stack.push();
     stack.translate(body.position);
+    if (size != 1.0f) {
+        stack.translate(QXVec4(0.0f, -feetBelowCentre, 0.0f, 1.0f));
+        scaleTop(transformations, size);
+        stack.translate(QXVec4(0.0f, feetBelowCentre, 0.0f, 1.0f));
+    }
     stack.rotate(body.orientation);
     if (skeleton) skeleton->draw(transformations, program);
     stack.pop();

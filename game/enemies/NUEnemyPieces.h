@@ -75,9 +75,11 @@ void sighted(VOIntelligence& enemy, int32_t sightSound, int32_t pause);
 void beginGridAttack(VOIntelligence& enemy, QXSkeleton* skeleton, int32_t stanceSet, int32_t pause,
                      int32_t& attackTimer, int32_t passes, float push);
 
-// The figure at the body's position and orientation, by the drawing protocol.
+// The figure at the body's position and orientation, by the drawing protocol,
+// scaled by size about the point 15 below the position (the feet of a body
+// centred in its layer), so a figure drawn bigger still stands on its floor.
 void drawFigure(const RYGameObject& body, QXSkeleton* skeleton, QXTransformations& transformations,
-                QXProgram& program);
+                QXProgram& program, float size = 1.0f);
 
 // The shared death, run once (false when the enemy was already dead): the
 // sound, dead and Dead, the death stance, no more collisions or gravity, the

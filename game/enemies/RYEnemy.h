@@ -43,6 +43,7 @@ struct RYEnemy : RYGameObject {
                int32_t variant);
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderFigure(QXTransformations& transformations, QXProgram& program) override;
 
     // At a near standstill, a gentle pull to the centre of its cell (no
     // test of the ground below, unlike the player's).

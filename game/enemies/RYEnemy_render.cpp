@@ -6,6 +6,13 @@
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
 #include "game/assets/RYAssets.h"
+#include "game/objects/RYGroundShadow.h"
+
+namespace {
+
+constexpr float shadowSize = 1.7f;
+
+} // namespace
 
 QXOBJData* RYEnemy::model() const {
     switch (variant) {
@@ -21,6 +28,15 @@ QXOBJData* RYEnemy::model() const {
 }
 
 void RYEnemy::render(QXTransformations& transformations, QXProgram& program) {
+    renderFigure(transformations, program);
+    // An elevator is a platform, not a creature: it casts no disc. The
+    // others are a cell wide, so their disc is drawn wider than the player's
+    // to reach out from under them.
+    if (variant != elevator)
+        drawGroundShadow(transformations, program, physicsWorld, position, 0.0f, shadowSize);
+}
+
+void RYEnemy::renderFigure(QXTransformations& transformations, QXProgram& program) {
     QXOBJData* shown = model();
     transformations.matrixStack.push();
     transformations.matrixStack.translate(position);

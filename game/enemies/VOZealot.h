@@ -16,6 +16,10 @@
 struct QXSkeleton;
 
 struct VOZealot : VOIntelligence {
+    static constexpr float drawnSize =
+        1.6f; // the figure drawn bigger than its box, to read from afar
+    static constexpr float shadowSize = 1.5f; // its ground shadow, against the player's disc
+
     static constexpr int32_t windUpPasses = 50;
     static constexpr int32_t chargePasses = 30; // as a ChargingZealot
     static constexpr int32_t chargePause = 150; // passes without decisions after a charge
@@ -49,6 +53,7 @@ struct VOZealot : VOIntelligence {
 
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderFigure(QXTransformations& transformations, QXProgram& program) override;
     void setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
                int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
                int32_t upperY) override;

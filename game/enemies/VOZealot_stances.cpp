@@ -6,8 +6,11 @@
 #include "engine/animation/QXSkeleton.h"
 #include "engine/math/QXTransformations.h"
 #include "game/audio/RYSound.h"
+#include "game/objects/RYGroundShadow.h"
 
 namespace {
+
+constexpr float feetBelowCentre = 15.0f;
 
 constexpr int32_t recoverSound = 124; // "Data\Sounds\Zealot\ZealotRecover.wav"
 
@@ -44,9 +47,19 @@ void VOZealot::animateWalk() {
 }
 
 void VOZealot::render(QXTransformations& transformations, QXProgram& program) {
-    transformations.matrixStack.push();
-    transformations.matrixStack.translate(position);
-    transformations.matrixStack.rotate(orientation);
+    renderFigure(transformations, program);
+    drawGroundShadow(transformations, program, physicsWorld, position, 0.0f, shadowSize);
+}
+
+void VOZealot::renderFigure(QXTransformations& transformations, QXProgram& program) {
+    QXMat4Stack& stack = transformations.matrixStack;
+    stack.push();
+    // Drawn bigger about its feet (15 below its centre), so it reads at the
+    // normal camera distance; its box and every rule stay the same size.
+    stack.translate(QXVec4(position.x, position.y - feetBelowCentre, position.z, 1.0f));
+    scaleTop(transformations, drawnSize);
+    stack.translate(QXVec4(0.0f, feetBelowCentre, 0.0f, 1.0f));
+    stack.rotate(orientation);
     if (skeleton) skeleton->draw(transformations, program);
-    transformations.matrixStack.pop();
+    stack.pop();
 }

@@ -160,4 +160,5 @@ void RYWorld::clearLevel() {
     helpTriggers.clear();
     pendingExplosions.clear();
     nextExplosions.clear();
+    mood = 0;
 }

@@ -48,6 +48,7 @@ struct RYWorld final : RYContactWorld {
     // its own seed); playRandom enters the state hash, looksRandom never does.
     RYRandom playRandom;  // patrol targets and every other draw of the rules
     RYRandom looksRandom; // particles and any other purely visible variation
+    int32_t mood = 0; // the level's look (RYMood.h), from its "Mood" line; drawing reads it only
 
     // How the pass puts a help image on the HUD; the scene sets it. Unset (as
     // in tests and tools without a HUD) the trigger still fires, unseen.
@@ -81,7 +82,7 @@ struct RYWorld final : RYContactWorld {
     void spawnBurst(int32_t count, const QXVec4& position, float speed) override;
     RYPhysicsGrid* contactGrid() override; // the physics world's grid, null without one
     // Removes every object but the player and forgets the level's help
-    // triggers and pending explosions; ids and the explosion counter go on.
+    // triggers, pending explosions and mood; ids and the explosion counter go on.
     void clearLevel();
 
     // The removal step of the pass: ids sorted, repeats dropped, each object

@@ -41,6 +41,8 @@ void RYGameObject::keepInArena() {
 
 void RYGameObject::render(QXTransformations& /*transformations*/, QXProgram& /*program*/) {}
 
+void RYGameObject::renderFigure(QXTransformations& /*transformations*/, QXProgram& /*program*/) {}
+
 void RYGameObject::applyImpulse(const QXVec4& impulse) {
     if (!physicsObject) return;
     QXVec4& v = physicsObject->velocity;

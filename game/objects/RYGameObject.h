@@ -48,6 +48,9 @@ struct RYGameObject : RYPhysicalProperties {
     virtual void update();
     virtual void keepInArena(); // clamps the physics position to the arena (no floor clamp)
     virtual void render(QXTransformations& transformations, QXProgram& program); // base: nothing
+    // The character's figure alone, without its ground shadow: what the level
+    // pass draws again as a silhouette where blocks hide it. Base: nothing.
+    virtual void renderFigure(QXTransformations& transformations, QXProgram& program);
     virtual void applyImpulse(const QXVec4& impulse); // velocity += impulse * mobility
     // What the contact rules and explosions do to the characters they reach
     // (chosen by kind, never by class). The enemy classes override them; for

@@ -80,6 +80,7 @@ struct RYMainCharacter : RYGameCharacter {
     // The figure at position and orientation, then its turning shadow on the
     // highest block below it (or on the floor).
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderFigure(QXTransformations& transformations, QXProgram& program) override;
 
     void takeHit() override;   // one hit unless invulnerable; the fatal one starts dying
     void fire(int32_t colour); // grayColour, redColour or destroyColour; other values do nothing

@@ -5,6 +5,9 @@
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
 #include "engine/runtime/QXScene.h"
+#include "game/level/RYMood.h"
+#include "game/level/RYWorld.h"
+#include "game/render/RYLevelSight.h"
 
 void RYLevelRender::renderShadowMaps() {
     if (scene == nullptr) return;
@@ -30,6 +33,19 @@ void RYLevelRender::draw() {
         if (light.sendsLight()) litEntries |= 1u << light.index;
     QXProgram* program = qxLibrary.defaultRenderProgramFor(litEntries);
     if (program == nullptr) return;
+    const RYMood& mood = moodAt(world->mood);
+    drawSky(mood, transformations);
+    // The mood colours the light while it is bound; the scene keeps its own
+    // values, which are the ones it was set up with.
+    const QXVec4 ambient = scene->lightAmbientColor;
+    const QXVec4 diffuse = scene->spotLights[0].diffuseColor;
+    const QXVec4 specular = scene->spotLights[0].specularColor;
+    scene->lightAmbientColor = mood.ambient;
+    scene->spotLights[0].diffuseColor = mood.light;
+    scene->spotLights[0].specularColor = mood.light;
     prepare(*program, *scene);
+    scene->lightAmbientColor = ambient;
+    scene->spotLights[0].diffuseColor = diffuse;
+    scene->spotLights[0].specularColor = specular;
     drawLevelContent(*world, transformations, *program);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/QXVec4.h"
 #include "engine/render/QXOnScreenDefaultRender.h"
 
 struct QXOBJData;
@@ -24,10 +25,12 @@ extern float helpSymbolSpinAngle;
 // Tiles that blocks hide wholly are left out. Draws nothing while the tile
 // model is not loaded.
 struct RYFloorBatch {
-    int32_t cellsX = 0, cellsZ = 0;       // grid size the batch was built for
-    const QXOBJData* tileModel = nullptr; // the model the batch was built from
-    std::vector<uint8_t> hiddenTiles;     // the tiles left out, x * cellsZ + z
-    QXOBJData* model = nullptr;           // the batched floor; owned, lives until exit
+    int32_t cellsX = 0, cellsZ = 0;             // grid size the batch was built for
+    const QXOBJData* tileModel = nullptr;       // the model the batch was built from
+    std::vector<uint8_t> hiddenTiles;           // the tiles left out, x * cellsZ + z
+    QXOBJData* model = nullptr;                 // the batched floor; owned, lives until exit
+    QXVec4 tint{1.0f, 1.0f, 1.0f, 1.0f};        // multiplies the tile's colours when drawn
+    QXVec4 tintApplied{1.0f, 1.0f, 1.0f, 1.0f}; // the tint the batch's materials carry
 
     // Draws the floor of cellsX x cellsZ tiles at height 0 into transformations,
     // without the tiles marked in hidden (x * cellsZ + z; shorter means shown).

@@ -18,12 +18,16 @@
 #include "engine/math/QXQuat.h"
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
+#include "engine/render/QXProgram.h"
 #include "game/assets/RYAssets.h"
+#include "game/enemies/VOIntelligence.h"
+#include "game/level/RYMood.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYParticlePool.h"
 #include "game/render/RYBlockBatch.h"
+#include "game/render/RYLevelSight.h"
 
 float helpSymbolSpinAngle = 0.0f;
 
@@ -40,6 +44,18 @@ QXOBJData* shadowFloor = nullptr; // built on the first shadow pass; lives until
 int32_t shadowFloorCells[2] = {0, 0};
 RYBlockBatch blockBatch;
 QXOBJData* shadowBox = nullptr; // built on the first shadow pass; lives until exit
+
+// The silhouettes: the player's a bright cyan, an enemy's a warning red, each
+// laid at a little over half strength on what hides it, so the hiding
+// block's shape still reads. Enemies get one only within this many world
+// units of the player (four cells), where the player has to watch them.
+const QXVec4 playerSilhouette(0.1f, 0.85f, 1.0f, 0.75f);
+const QXVec4 enemySilhouette(1.0f, 0.3f, 0.25f, 0.6f);
+constexpr float enemySilhouetteRange = 120.0f;
+
+// The figures the lit pass draws last, after everything that may hide them;
+// kept between frames so they stop allocating.
+std::vector<std::pair<RYGameObject*, const QXVec4*>> lastFigures;
 
 // Half the side of the shadow box: well inside the block models' faces (at
 // 15), so a block never shadows itself.
@@ -215,10 +231,25 @@ void RYFloorBatch::draw(int32_t cellsX, int32_t cellsZ, const std::vector<uint8_
         tileModel != DefaultTileModel || hiddenTiles != hidden) {
         if (model == nullptr) model = new QXOBJData();
         buildFloor(*model, *DefaultTileModel, cellsX, cellsZ, hidden);
+        tintApplied = QXVec4(1.0f, 1.0f, 1.0f, 1.0f); // a new build has the tile's own colours
         this->cellsX = cellsX;
         this->cellsZ = cellsZ;
         tileModel = DefaultTileModel;
         hiddenTiles = hidden;
+    }
+    if (!tint.equals(tintApplied)) {
+        // The batch's materials are the tile's, multiplied by the tint.
+        const size_t blocks =
+            std::min(model->dataSet.blocks.size(), tileModel->dataSet.blocks.size());
+        for (size_t b = 0; b < blocks; ++b) {
+            const QXOBJMaterialProperty& from = tileModel->dataSet.blocks[b].material;
+            QXOBJMaterialProperty& to = model->dataSet.blocks[b].material;
+            for (int c = 0; c < 3; ++c) {
+                to.ambientColor.elements[c] = from.ambientColor.elements[c] * tint.elements[c];
+                to.diffuseColor.elements[c] = from.diffuseColor.elements[c] * tint.elements[c];
+            }
+        }
+        tintApplied = tint;
     }
     drawModelAt(model, QXVec4(0.0f, 0.0f, 0.0f, 1.0f), nullptr, transformations, program);
 }
@@ -232,10 +263,25 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
         shadowBox = buildShadowBox(shadowBoxHalf);
 
     helpSymbolSpinAngle += spinStep;
+    lastFigures.clear();
     for (const auto& entry : world.objects) {
         RYGameObject* object = entry.second;
-        if (object != nullptr && dynamic_cast<RYBlock*>(object) == nullptr)
-            object->render(transformations, program);
+        if (object == nullptr || dynamic_cast<RYBlock*>(object) != nullptr) continue;
+        if (pass == RYContentPass::Lit) {
+            if (object == world.playerObject) {
+                lastFigures.emplace_back(object, &playerSilhouette);
+                continue;
+            }
+            if (world.playerObject != nullptr && dynamic_cast<VOIntelligence*>(object) != nullptr) {
+                const QXVec4 away = object->position - world.playerObject->position;
+                if (away.x * away.x + away.z * away.z <
+                    enemySilhouetteRange * enemySilhouetteRange) {
+                    lastFigures.emplace_back(object, &enemySilhouette);
+                    continue;
+                }
+            }
+        }
+        object->render(transformations, program);
     }
 
     blockBatch.update(world, shadowBoxHalf);
@@ -285,9 +331,22 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
         drawShadowFloor(world.gridSize[0], world.gridSize[2], transformations, program);
     } else {
         glEnable(GL_CULL_FACE);
+        floorBatch.tint = moodAt(world.mood).floorTint;
         floorBatch.draw(world.gridSize[0], world.gridSize[2], blockBatch.hiddenTiles,
                         transformations, program);
         glDisable(GL_CULL_FACE);
+    }
+
+    // Enemies first, the player last: the player's silhouette then shows
+    // through an enemy in front of it too.
+    std::stable_sort(lastFigures.begin(), lastFigures.end(), [&](const auto& a, const auto& b) {
+        return a.first != world.playerObject && b.first == world.playerObject;
+    });
+    for (const auto& figure : lastFigures) {
+        drawSilhouette(*figure.first, transformations, *figure.second);
+        program.use();
+        transformations.bindMatrixLocations(program);
+        figure.first->render(transformations, program);
     }
 
     if (world.particlePool) drawParticles(*world.particlePool, transformations, program);

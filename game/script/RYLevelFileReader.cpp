@@ -5,6 +5,8 @@
 #include "game/script/RYLevelFileReader.h"
 
 #include "engine/text/QXTextConversions.h"
+#include "game/level/RYMood.h"
+#include "game/level/RYWorld.h"
 #include "game/script/RYLevelFileReaderListener.h"
 
 #include <climits>  // Required for: INT_MAX, INT_MIN
@@ -38,6 +40,7 @@ enum class Command {
     Player,
     AddWalls,
     HelpSign,
+    Mood,
 };
 
 struct CommandEntry {
@@ -54,6 +57,7 @@ struct CommandWord {
 // In the order the words are matched; a word listed twice keeps its first row.
 const CommandWord commandWords[] = {
     {"Level", Command::Level, 0},
+    {"Mood", Command::Mood, 0},
     {"Length", Command::Length, 0},
     {"length", Command::Length, 0},
     {"Width", Command::Width, 0},
@@ -288,7 +292,20 @@ void RYLevelFileReader::readLine(std::string line) {
     case Command::HelpSign:
         addHelpSign(tokens);
         break;
+    case Command::Mood:
+        readMood(tokens.nextToken(), text);
+        break;
     }
+}
+
+void RYLevelFileReader::readMood(const std::string& name, const std::string& line) {
+    const int32_t index = moodIndex(name);
+    if (index < 0) {
+        std::cout << line << std::endl;
+        if (listener != nullptr) listener->notACommand(line, lineNumber);
+        return;
+    }
+    if (world != nullptr) world->mood = index;
 }
 
 void RYLevelFileReader::print(std::string prefix) {

@@ -76,6 +76,9 @@ private:
     void readPlayerFixed(QXTokenizer& tokens);
     void addWalls();
     void addHelpSign(QXTokenizer& tokens);
+    // "Mood NAME": the world's mood; an unknown name keeps the one set so far
+    // and is echoed like a line that is no command.
+    void readMood(const std::string& name, const std::string& line);
 
     bool takeObjectSlot(); // false (and says so once) when the file has made objectLimit
     void placed(const RYLevelPlacement& placement); // tells the listener, if any

@@ -29,3 +29,13 @@ add_test(NAME level_campaign
   COMMAND ${CELLBREAKER_PYTHON} ${levels_dir}/check_campaign.py
           $<TARGET_FILE:cellbreaker-level> ${levels_dir}
   WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+
+# What the player sees: the silhouette of a hidden player, the sky at the top
+# of the screen (see sight.py).
+add_test(NAME level_sight
+  COMMAND ${CELLBREAKER_PYTHON} ${levels_dir}/sight.py
+          $<TARGET_FILE:cellbreaker-replay> ${levels_dir} ${CMAKE_BINARY_DIR}/sight
+  WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+set_tests_properties(level_sight PROPERTIES
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
+  TIMEOUT 300)

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "game/scene/RYLevelScene.h"
 #include "game/physics/RYPhysicsObject.h"
+#include "game/scene/RYLevelScene.h"
 
 namespace {
 

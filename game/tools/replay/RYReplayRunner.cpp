@@ -237,9 +237,17 @@ int RYReplayRunner::run(const RYReplay& replay) {
     for (; frame < frames && result >= 0; ++frame) {
         const long long drawsBefore = QXVertexBuffer::drawCount;
         const long long trianglesBefore = QXVertexBuffer::triangleCount;
+        // Drawing changes no state, so a run that only wants its pictures
+        // may skip every frame that takes none.
+        bool drawn = options.render;
+        if (drawn && options.shotsOnly) {
+            drawn = false;
+            for (const RYReplayShot& shot : replay.shots)
+                drawn = drawn || shot.frame == frame;
+        }
         Clock::time_point start = Clock::now();
-        if (options.render) scene->render();
-        times.renderMs.push_back(options.render ? millisecondsSince(start) : 0.0);
+        if (drawn) scene->render();
+        times.renderMs.push_back(drawn ? millisecondsSince(start) : 0.0);
         // The game never asks GL for errors; a soak does, once a frame, so a
         // bad call shows near the frame that made it. The loop ends because
         // each call clears one recorded error.

@@ -21,6 +21,7 @@ struct RYReplayOptions {
     bool printState = false; // one state line per frame
     bool quiet = false;      // no hash lines
     bool checkGL = false;    // --check-gl: glGetError after every frame, each error a failure
+    bool shotsOnly = false;  // --shots-only: draws only the frames that take a screenshot
     std::string levelList;   // overrides the scene's level list when not empty
     std::string writeHashes; // writes the replay back with the hashes this run saw
     std::vector<int32_t> memoryFrames; // resident memory is printed after these frames

@@ -17,11 +17,12 @@
 namespace {
 
 void usage() {
-    std::cout
-        << "usage: cellbreaker-replay [--no-render] [--state] [--quiet] [--check-gl] [--seed N]\n"
-           "                          [--frames N] [--level-list FILE] [--memory-at N,N...]\n"
-           "                          [--write-hashes FILE] [--empty-frames N] REPLAY"
-        << std::endl;
+    std::cout << "usage: cellbreaker-replay [--no-render] [--shots-only] [--state] [--quiet] "
+                 "[--check-gl]\n"
+                 "                          [--seed N] [--frames N] [--level-list FILE]\n"
+                 "                          [--memory-at N,N...] [--write-hashes FILE]\n"
+                 "                          [--empty-frames N] REPLAY"
+              << std::endl;
 }
 
 bool wholeNumber(const char* text, long long low, long long high, long long& value) {
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
             options.quiet = true;
         else if (arg == "--check-gl")
             options.checkGL = true;
+        else if (arg == "--shots-only")
+            options.shotsOnly = true;
         else if (arg == "--seed" && hasValue && wholeNumber(argv[i + 1], 0, UINT32_MAX, value)) {
             options.seedOverride = value;
             ++i;

@@ -3,6 +3,8 @@
 // position through the default program and the on-screen pass, the Zealot
 // shows its figure (the test figure fixtures/Zealot, a green box narrow in
 // z) turned to its heading, and drawing leaves the matrix stack as found.
+// Every one but the elevator lays the player's ground shadow under itself,
+// darker than the floor beside it.
 #include "game/enemies/RYEnemy.h"
 
 #include <GL/glew.h>
@@ -12,6 +14,7 @@
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
 #include "game/enemies/VOZealot.h"
+#include "game/objects/RYGroundShadow.h"
 #include "tests/game/enemies/EnemyGLTestSupport.h"
 
 namespace {
@@ -90,6 +93,66 @@ TEST(RYEnemyGL, TheZealotShowsItsFigureTurnedToItsHeading) {
     // The figure is 20 wide and 10 deep: facing the camera (+z) it covers
     // 8 units beside its centre; turned to +x it does not.
     expectFigureTurnedToHeading<VOZealot>();
+}
+
+TEST(RYEnemyGL, EveryEnemyButTheElevatorCastsAGroundShadowOnTheFloor) {
+    ASSERT_TRUE(startOnce());
+    static QXOBJData* tile = nullptr;
+    if (ShadowModel == nullptr || tile == nullptr) {
+        testing::internal::CaptureStdout();
+        ShadowModel = new QXOBJData;
+        ShadowModel->read("Data\\Status\\Shadow\\Shadow.obj");
+        tile = new QXOBJData;
+        tile->read("Data\\Block\\Models\\DefaultTile.obj");
+        testing::internal::GetCapturedStdout();
+    }
+    ASSERT_GT(ShadowModel->vertexCount, 0);
+    struct Case {
+        const char* name;
+        int32_t variant; // -1: the Zealot
+        bool shadowed;
+    };
+    const Case cases[] = {
+        {"pet", RYEnemy::basic, true},          {"shooter", RYEnemy::shooter, true},
+        {"blob", RYEnemy::blob, true},          {"Zealot", -1, true},
+        {"elevator", RYEnemy::elevator, false},
+    };
+    for (const Case& c : cases) {
+        VariantScene s;
+        if (c.variant < 0)
+            s.EnemyScene::enemy<VOZealot>(135);
+        else
+            s.enemy(135, c.variant);
+        // From above and in front, the floor around the enemy in view.
+        s.pass.transformations.setView(135, 170, 140, 135, 0, 15, 0, 1, 0);
+        s.pass.transformations.updateViewProjection();
+        QXProgram& program = *qxLibrary.defaultRenderProgram();
+        s.pass.begin();
+        s.pass.prepare(program, s.scene);
+        for (int x = 60; x < 210; x += 30)
+            for (int z = -60; z < 90; z += 30) {
+                QXMat4Stack& stack = s.pass.transformations.matrixStack;
+                stack.push();
+                stack.translate(QXVec4(static_cast<float>(x), 0, static_cast<float>(z), 1));
+                s.pass.transformations.uploadModelView();
+                s.pass.transformations.uploadModelViewProjection();
+                tile->draw(program);
+                stack.pop();
+            }
+        for (auto& entry : s.world.objects)
+            entry.second->render(s.pass.transformations, program);
+        glFinish();
+        // In front of the body (towards the camera), inside the disc of the
+        // block-sized enemies, which reaches beyond their 15-unit sides.
+        const Pixel under = s.at(135, 2, 32), beside = s.at(135, 0, 70);
+        const int underSum = under.r + under.g + under.b,
+                  besideSum = beside.r + beside.g + beside.b;
+        if (c.shadowed)
+            EXPECT_LT(underSum + 60, besideSum)
+                << c.name << ": the shadow is darker than the floor";
+        else
+            EXPECT_NEAR(underSum, besideSum, 30) << c.name << ": no shadow under a platform";
+    }
 }
 
 } // namespace

@@ -6,12 +6,13 @@
 
 #include "engine/render/QXTexture2D.h"
 #include "game/assets/RYAssets.h"
-#include "game/script/RYLevelFileReader.h"
+#include "game/level/RYMood.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 #include "game/physics/RYPhysicsWorld.h"
+#include "game/script/RYLevelFileReader.h"
 
 #include <chrono>
 #include <climits>
@@ -224,6 +225,32 @@ TEST_F(RYLevelFileReaderTest, PrintShowsNameLengthWidthAndCounter) {
     reader->print("> ");
     EXPECT_EQ(capture.str(), "> Level: The Long Hall\n> \tLength: 12\n> \tWidth: 8\n"
                              "> \tCounter: -3\n");
+}
+
+// A mood is chosen by name, with any delimiter; an unknown name keeps the
+// mood read so far and is echoed like a line that is no command; a new
+// level starts in the default mood.
+TEST_F(RYLevelFileReaderTest, MoodLinesChooseTheLevelsLookByName) {
+    const struct {
+        const char* lines;
+        const char* mood;
+        bool echoed;
+    } cases[] = {
+        {"Mood dusk\n", "dusk", false},   {"Mood: night\n", "night", false},
+        {"Mood=ember\n", "ember", false}, {"Mood dusk\nMood rainbow\n", "dusk", true},
+        {"Mood\n", "day", true},          {"Create_Block 1 1 0\n", "day", false},
+    };
+    for (const auto& c : cases) {
+        world.clearLevel();
+        const std::string console = run(c.lines);
+        EXPECT_EQ(world.mood, moodIndex(c.mood)) << c.lines;
+        EXPECT_EQ(console.find("Mood") != std::string::npos, c.echoed) << c.lines;
+    }
+    world.clearLevel();
+    EXPECT_EQ(world.mood, 0) << "clearing the level brings back the default";
+    EXPECT_STREQ(moodAt(world.mood).name, "day");
+    EXPECT_STREQ(moodAt(-1).name, "day") << "an index out of the table reads as the default";
+    EXPECT_STREQ(moodAt(moodCount()).name, "day");
 }
 
 TEST_F(RYLevelFileReaderTest, KeywordsAtTheEndOfALineTakeTheEmptyValue) {

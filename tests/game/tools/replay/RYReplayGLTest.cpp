@@ -191,10 +191,12 @@ TEST(ReplayScreenshots, MenuBandFollowsTheSelectionAndTheHudStandsInItsCorners) 
     // In play: the heart in the top left corner, the counters in the top
     // right, the first (gray ammo) one blue.
     EXPECT_GT(play.sum(40, 20, 120, 100), 40L * 80 * 100) << "the heart, bright, at the top left";
+    // The sky behind is bluish too: the digits must add blue over it.
     const long grayCounterBlue = play.sum(740, 0, 800, 30, 2);
-    const long grayCounterRed = play.sum(740, 0, 800, 30, 0);
+    const long grayCounterTint = grayCounterBlue - play.sum(740, 0, 800, 30, 0);
+    const long skyTint = play.sum(680, 0, 740, 30, 2) - play.sum(680, 0, 740, 30, 0);
     EXPECT_GT(grayCounterBlue, 0) << "the gray-ammo digits at the top right";
-    EXPECT_GT(grayCounterBlue, 4 * grayCounterRed + 1) << "and tinted blue";
+    EXPECT_GT(grayCounterTint, skyTint + 20L * 60 * 30) << "and tinted blue";
     EXPECT_GT(play.sum(740, 60, 800, 90, 0), play.sum(740, 60, 800, 90, 2))
         << "the red-ammo counter below them, orange";
 }
