@@ -117,13 +117,17 @@ TEST(RYEnemyGL, EveryEnemyButTheElevatorCastsAGroundShadowOnTheFloor) {
         {"blob", RYEnemy::blob, true},          {"Zealot", -1, true},
         {"elevator", RYEnemy::elevator, false},
     };
-    for (const Case& c : cases) {
+    // The floor in front of the body (towards the camera) with the shadow
+    // model and without it: inside the disc of the block-sized enemies, which
+    // reaches beyond their 15-unit sides, the floor must come out darker.
+    const auto floorBrightness = [&](const Case& c, bool withShadows) {
+        QXOBJData* const shadow = ShadowModel;
+        if (!withShadows) ShadowModel = nullptr;
         VariantScene s;
         if (c.variant < 0)
             s.EnemyScene::enemy<VOZealot>(135);
         else
             s.enemy(135, c.variant);
-        // From above and in front, the floor around the enemy in view.
         s.pass.transformations.setView(135, 170, 140, 135, 0, 15, 0, 1, 0);
         s.pass.transformations.updateViewProjection();
         QXProgram& program = *qxLibrary.defaultRenderProgram();
@@ -142,16 +146,16 @@ TEST(RYEnemyGL, EveryEnemyButTheElevatorCastsAGroundShadowOnTheFloor) {
         for (auto& entry : s.world.objects)
             entry.second->render(s.pass.transformations, program);
         glFinish();
-        // In front of the body (towards the camera), inside the disc of the
-        // block-sized enemies, which reaches beyond their 15-unit sides.
-        const Pixel under = s.at(135, 2, 32), beside = s.at(135, 0, 70);
-        const int underSum = under.r + under.g + under.b,
-                  besideSum = beside.r + beside.g + beside.b;
+        ShadowModel = shadow;
+        const Pixel p = s.at(135, 2, 32);
+        return p.r + p.g + p.b;
+    };
+    for (const Case& c : cases) {
+        const int shadowed = floorBrightness(c, true), open = floorBrightness(c, false);
         if (c.shadowed)
-            EXPECT_LT(underSum + 60, besideSum)
-                << c.name << ": the shadow is darker than the floor";
+            EXPECT_LT(shadowed * 4, open * 3) << c.name << ": the shadow is darker than the floor";
         else
-            EXPECT_NEAR(underSum, besideSum, 30) << c.name << ": no shadow under a platform";
+            EXPECT_EQ(shadowed, open) << c.name << ": no shadow under a platform";
     }
 }
 

@@ -130,8 +130,9 @@ def shadow():
     player stands on, so it needs no thickness."""
     mesh = Mesh("Shadow")
     # Dark grey rather than black, fading out towards the rim: a soft shadow on
-    # the slate floor, not a hole in it.
-    rings = [(0.0, 6.0, 0.09), (6.0, 9.0, 0.13), (9.0, 12.0, 0.18)]
+    # the slate floor, not a hole in it. Even the rim stays darker than the
+    # textured floor tile under the light, so every character's disc reads.
+    rings = [(0.0, 6.0, 0.05), (6.0, 9.0, 0.075), (9.0, 12.0, 0.10)]
     for k, (r_in, r_out, shade) in enumerate(rings):
         m = mesh.material(Material("Shadow%d" % k, (shade, shade * 1.04, shade * 1.15),
                                    ks=(0.0, 0.0, 0.0)))
