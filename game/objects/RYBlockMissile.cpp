@@ -2,7 +2,10 @@
 // back out of what it hit, so the position it ends at lies in the cell in
 // front of the obstacle, on the side it came from: that is where its block
 // goes. Rules that consume a missile remove it in the contact's own pass;
-// otherwise the touched flag makes the next update end it here.
+// otherwise the touched flag makes the next update end it here. A missile
+// stopped by a body (an Anubis shot on the player) can end inside that
+// body's cell; it then leaves no block, since a block there would hold the
+// body inside solid ground.
 #include "game/objects/RYBlockMissile.h"
 
 #include "game/audio/RYSound.h"
@@ -18,6 +21,36 @@ namespace {
 constexpr int32_t destroyColour = 9;
 constexpr int32_t redColour = 0;
 constexpr int32_t enemyRedColour = 10;
+// How deep a body must reach into a block's cell, on every axis, to be held
+// by it. A body resting on or against the cell sinks into it by a fraction
+// of a pass of gravity (0.3) before the physics step pushes it back; one
+// reaching in by less than this is merely nudged out, as by any contact.
+constexpr float holdDepth = 1.0f;
+
+bool reachesIn(float lowA, float highA, float lowB, float highB) {
+    return highA - lowB > holdDepth && highB - lowA > holdDepth;
+}
+
+// Whether a block centred at centre would hold a body: an object that walks
+// under gravity (the player, an enemy, a pet). The physics step would
+// throw such a body out of the block's nearest face, most of a cell in one
+// pass, and between two blocks back again every pass after.
+bool blockWouldHoldABody(const RYWorld& world, const QXVec4& centre) {
+    constexpr float half = RYBlock::cellSize / 2.0f;
+    for (const auto& entry : world.objects) {
+        const RYGameObject* body = entry.second;
+        if (!body || !body->gravity || !body->collidable || body->mobility <= 0.0f) continue;
+        const QXVec4& at = body->physicsObject ? body->physicsObject->position : body->position;
+        if (reachesIn(at.x + body->boxMin.x, at.x + body->boxMax.x, centre.x - half,
+                      centre.x + half) &&
+            reachesIn(at.y + body->boxMin.y, at.y + body->boxMax.y, centre.y - half,
+                      centre.y + half) &&
+            reachesIn(at.z + body->boxMin.z, at.z + body->boxMax.z, centre.z - half,
+                      centre.z + half))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -63,8 +96,10 @@ void RYBlockMissile::update() {
                         position -= physicsObject->velocity;
             }
         }
+        const QXVec4 blockCentre(snapToCellCentre(position.x), snapToCellCentre(position.y),
+                                 snapToCellCentre(position.z), 1.0f);
         if (position.y > lowestBuildHeight && steps >= firstBuildStep && colour != destroyColour &&
-            world) {
+            world && !blockWouldHoldABody(*world, blockCentre)) {
             playSound(RYContactSound::BlockCreate);
             RYBlock* block = new RYBlock;
             block->position.assignPoint(position);

@@ -1,6 +1,7 @@
 # Reliability: the game through its replay runner on missing and damaged
 # data (one test per kind of damage, each looping over every file of the run
-# directory), a short seeded soak, and determinism of the state hashes.
+# directory), a short seeded soak, determinism of the state hashes and smooth
+# motion of the player.
 set(reliability_dir ${CMAKE_SOURCE_DIR}/tests/reliability)
 # The game opens its window and GL context in every run; see the platform notes.
 set(reliability_env "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
@@ -29,6 +30,15 @@ add_test(NAME reliability_determinism
   WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
 set_tests_properties(reliability_determinism PROPERTIES ENVIRONMENT "${reliability_env}"
   TIMEOUT 600)
+
+# The player moves smoothly: in the patrol fixture, no frame moves it farther
+# than its velocity and one contact's push allow.
+add_test(NAME reliability_smooth_motion
+  COMMAND ${CELLBREAKER_PYTHON} ${reliability_dir}/smooth_motion.py
+          $<TARGET_FILE:cellbreaker-replay> ${reliability_dir}/fixtures
+  WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+set_tests_properties(reliability_smooth_motion PROPERTIES ENVIRONMENT "${reliability_env}"
+  TIMEOUT 300)
 
 # A short soak: a few thousand frames of random seeded play over every level,
 # some of them drawn with a GL error check each frame (the full soak is

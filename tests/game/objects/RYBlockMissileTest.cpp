@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/objects/RYInteractionRules.h"
@@ -100,6 +102,43 @@ TEST(RYBlockMissileTest, LeavesABlockInFrontOfTheWallOnePassAfterStopping) {
         EXPECT_EQ(block->position.y, 45.0f);
         EXPECT_EQ(block->position.z, 75.0f);
         EXPECT_EQ(block->number, block->id);
+    }
+}
+
+// An Anubis shot stopped by the player: the block goes into the cell in front
+// of the player when that cell is free, and is not made when the player's own
+// box reaches into it, which would hold the player inside the block and throw
+// it out of a face, most of a cell in one pass.
+TEST(RYBlockMissileTest, AShotStoppedByThePlayerNeverBuildsAroundThePlayer) {
+    struct Case {
+        float playerX; // the shot stops about 6 short of the player's face, playerX - 14
+        bool builds;   // whether the cell of that point (120..150) is free of the player
+    };
+    // At 163.5 the player's box reaches half a unit into that cell: it is
+    // nudged out, as by any contact, and the block is made.
+    for (const Case& c : {Case{150, false}, Case{163.5f, true}, Case{165, true}}) {
+        SCOPED_TRACE(c.playerX);
+        RulesWorld w;
+        for (int i = 2; i <= 6; ++i)
+            w.blockInCell(i, 0, 2, 4); // ground for the player to stand on
+        w.player.position = QXVec4(c.playerX, 45, 75, 1);
+        w.player.physicsObject->position = w.player.position;
+        w.missile(10, QXVec4(60, 45, 75, 1), facingPlusX());
+        QXVec4 before = w.player.position;
+        float longestStep = 0.0f;
+        for (int pass = 0; pass < 30; ++pass) {
+            w.world.runPass();
+            longestStep =
+                std::max(longestStep, std::sqrt(lengthSquared(w.player.position - before)));
+            before = w.player.position;
+        }
+        EXPECT_LT(w.player.health, RYMainCharacter::startHealth) << "the shot still hurts";
+        EXPECT_EQ(w.count(Sound::RedBlockHit), 1);
+        EXPECT_EQ(w.count(Sound::BlockCreate), c.builds ? 1 : 0);
+        const std::vector<RYGameObject*> made = w.ofKind(Kind::RedBlock);
+        ASSERT_EQ(made.size(), c.builds ? 1u : 0u);
+        if (c.builds) EXPECT_EQ(made[0]->position.x, 135.0f);
+        EXPECT_LT(longestStep, 2.0f) << "the player stays put but for the shot's small push";
     }
 }
 
