@@ -60,7 +60,7 @@ HELP = [
     ("stuck", "restart", "Stuck?",
      ["Press [F12] to start the level again.",
       "[F5] and [F6] go to the previous and the next level."]),
-    ("wraithblade", "charge", "The Wraithblade",
+    ("wraithblade", "charge", "The Zealot",
      ["Lined up with you, it winds up and charges along the grid.",
       "Sidestep! It smashes red and blue blocks. Three hits defeat it."]),
     ("x", ("key", "X"), "Destroy missile: [X]",
