@@ -35,6 +35,10 @@ QXTexture2D* HeartTextures[heartTextureCount] = {};
 QXTexture2D* MenuTextures[menuTextureCount] = {};
 QXTexture2D* HighlightTexture = nullptr;
 std::map<std::string, QXTexture2D*> HelpTextures;
+QXTexture2D* GlyphTextures[glyphTextureCount] = {};
+QXTexture2D* PlateTexture = nullptr;
+QXTexture2D* LockTexture = nullptr;
+QXTexture2D* MarkTexture = nullptr;
 
 std::map<int32_t, std::string> SoundFiles;
 
@@ -114,6 +118,22 @@ std::string menuFile(int32_t image) {
 std::string helpImageFile(const char* name) {
     return std::string("Data\\Text\\") + name + ".png";
 }
+std::string glyphFile(int32_t index) {
+    const int32_t code = firstGlyph + index;
+    const char digits[] = {char('0' + code / 100), char('0' + code / 10 % 10),
+                           char('0' + code % 10), '\0'};
+    return std::string("Data\\Status\\Font\\") + digits + ".png";
+}
+// The run-time marks, in loading order.
+struct MarkRow {
+    QXTexture2D** slot;
+    const char* path;
+};
+const MarkRow markRows[] = {
+    {&PlateTexture, "Data\\Status\\Plate.png"},
+    {&LockTexture, "Data\\Status\\Lock.png"},
+    {&MarkTexture, "Data\\Status\\Mark.png"},
+};
 
 QXOBJData* loadModel(const char* path) {
     QXOBJData* model = new QXOBJData;
@@ -158,6 +178,10 @@ void loadTextureData() {
         QXTexture2D* texture = loadTexture(helpImageFile(name));
         HelpTextures[name] = texture;
     }
+    for (int32_t i = 0; i < glyphTextureCount; ++i)
+        GlyphTextures[i] = loadTexture(glyphFile(i));
+    for (const MarkRow& row : markRows)
+        *row.slot = loadTexture(row.path);
 }
 
 std::vector<std::string> assetFiles() {
@@ -174,6 +198,10 @@ std::vector<std::string> assetFiles() {
     files.push_back(highlightFile);
     for (const char* name : helpImages)
         files.push_back(helpImageFile(name));
+    for (int32_t i = 0; i < glyphTextureCount; ++i)
+        files.push_back(glyphFile(i));
+    for (const MarkRow& row : markRows)
+        files.push_back(row.path);
     return files;
 }
 

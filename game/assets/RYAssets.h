@@ -40,12 +40,21 @@ extern QXOBJData* HelpSymbolModel; // help-sign markers
 constexpr int32_t numeralTextureCount = 10;
 constexpr int32_t heartTextureCount = 4;
 constexpr int32_t menuTextureCount = 18;
-extern QXTexture2D* HudTexture;                           // loaded, never drawn
+constexpr int32_t firstGlyph = 32; // the font covers printable ASCII, space to '~'
+constexpr int32_t glyphTextureCount = 95;
+extern QXTexture2D* HudTexture; // the plate behind the counters, with their missiles and keys
 extern QXTexture2D* NumeralTextures[numeralTextureCount]; // by digit
 extern QXTexture2D* HeartTextures[heartTextureCount];     // fourth, half, three fourths, full
 extern QXTexture2D* MenuTextures[menuTextureCount];       // by menu image number
 extern QXTexture2D* HighlightTexture;
 extern std::map<std::string, QXTexture2D*> HelpTextures; // help-sign images by name
+// What the game writes and marks with at run time (game/render/RYScreenText.h):
+// one image per character, white so a tint colours it, and a plain white
+// plate, a lock and a selection mark.
+extern QXTexture2D* GlyphTextures[glyphTextureCount]; // by character code - firstGlyph
+extern QXTexture2D* PlateTexture;
+extern QXTexture2D* LockTexture;
+extern QXTexture2D* MarkTexture;
 
 // Sound number -> WAV path; created empty by createSoundMap, filled by the
 // table loader of the sound code (game/audio/RYSound.h).

@@ -148,6 +148,7 @@ void loadSoundTable() {
         "Data\\Sounds\\Colossus\\ColossusAttackSwing.wav",    // 165
         "Data\\Sounds\\Colossus\\ColossusPain.wav",           // 166
         "Data\\Sounds\\Colossus\\ColossusDeath.wav",          // 167
+        "Data\\Sounds\\Block\\LevelComplete.wav",             // 168, levelCompleteSound
     };
     int32_t number = 110;
     for (const char* file : files)

@@ -16,7 +16,11 @@ typedef struct _Mix_Music Mix_Music; // SDL_mixer's music handle (as SDL_mixer.h
 constexpr int32_t mixerChannelCount = 8;
 constexpr int32_t musicTrackCount = 13;
 
-// Fills SoundFiles (game/assets/RYAssets.h) with the numbers 110 to 167.
+// The game's own sounds after the table's 110 to 167.
+constexpr int32_t levelCompleteSound = 168; // the fanfare when a goal is reached
+constexpr int32_t volumeSampleSound = 110;  // the test chime, played at a new effects volume
+
+// Fills SoundFiles (game/assets/RYAssets.h) with the numbers 110 to 168.
 void loadSoundTable();
 
 // SDL's audio subsystem, then the mixer at 44100 Hz, 16-bit, stereo, 4096-

@@ -11,6 +11,8 @@
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
 #include "game/assets/RYAssets.h"
+#include "game/render/RYMenuMarks.h"
+#include "game/render/RYScreenText.h"
 
 namespace {
 
@@ -54,13 +56,14 @@ void RYStatusRender::init() {
 }
 
 void RYStatusRender::drawMenu(int32_t menuImage, const QXVec4& highlightLow,
-                              const QXVec4& highlightHigh) {
+                              const QXVec4& highlightHigh, const RYMenuState* marks) {
     const QXProgram* program = qxLibrary.screenRenderProgram();
     if (program == nullptr) return;
     const bool known = menuImage >= 0 && menuImage < menuTextureCount;
     menuQuad.setImage(known ? MenuTextures[menuImage] : nullptr, white);
     menuQuad.setCorners(QXVec4(-1.0f, -1.0f, 0.0f, 1.0f), QXVec4(1.0f, 1.0f, 0.0f, 1.0f));
     drawIfTextured(menuQuad, *program);
+    if (marks != nullptr) RYMenuMarks::draw(*program, *marks);
     // The start screen has nothing to select.
     if (menuImage == 10) return;
     highlightQuad.setCorners(highlightLow, highlightHigh);
@@ -91,6 +94,9 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
                          QXVec4(-0.8f + halfX, 0.8f + halfY, 0.0f, 1.0f));
     drawIfTextured(heartQuad, *program);
 
+    // The counters' plate, with each counter's missile and key, keeps the
+    // digits readable over any block colour.
+    RYScreenText::drawImage(*program, HudTexture, 0.56f, 0.68f, 1.0f, 1.0f, white);
     showDigits(grayAmmo, &digitQuads[0]);
     showDigits(destroyAmmo, &digitQuads[3]);
     showDigits(redAmmo, &digitQuads[6]);
@@ -113,6 +119,7 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
                 static_cast<float>(2 * overlay.duration - overlay.counter) / duration;
         drawIfTextured(overlay.quad, *program);
     }
+    feedback.draw(*program);
 }
 
 void RYStatusRender::showHelpImage(QXTexture2D* texture) {

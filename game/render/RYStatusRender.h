@@ -11,8 +11,10 @@
 #include "engine/math/QXVec4.h"
 #include "engine/render/QXOnScreenRender.h"
 #include "engine/render/QXScreenImage.h"
+#include "game/render/RYFeedbackOverlay.h"
 
 struct QXTexture2D;
+struct RYMenuState;
 
 struct RYStatusOverlay {
     QXScreenImage quad;
@@ -34,13 +36,16 @@ struct RYStatusRender : QXOnScreenRender {
     float pulseAmplitude = 0.5f;
     QXVec4 heartColour{1.0f, 1.0f, 1.0f, 1.0f};
     RYStatusOverlay overlays[overlayCount];
+    RYFeedbackOverlay feedback; // level titles, banners, the ending, over the HUD
 
     void init() override; // the fields' start values and the counters' places, then the base's
 
     // What the pass draws between begin and end, one or the other each frame:
     // its owner (the scene) passes what is shown, so the pass reads nothing
     // back from it. A menu image outside 0..17 draws nothing but the band.
-    void drawMenu(int32_t menuImage, const QXVec4& highlightLow, const QXVec4& highlightHigh);
+    // With marks, the screen's run-time marks go between image and band.
+    void drawMenu(int32_t menuImage, const QXVec4& highlightLow, const QXVec4& highlightHigh,
+                  const RYMenuState* marks = nullptr);
     void drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAmmo, int32_t redAmmo);
 
     // Fades texture in over the bottom quarter of the screen, holds and fades

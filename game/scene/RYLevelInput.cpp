@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
+#include "game/audio/RYSound.h"
 #include "game/scene/RYLevelScene.h"
 #include "game/scene/RYMovementInput.h"
-#include "game/audio/RYSound.h"
 
 namespace {
 
@@ -20,6 +20,8 @@ bool isTurnKey(int sym) {
 
 void RYLevelInput::keyDown(int sym) {
     scene->observeKeyDown(sym);
+    // Any key ends the ending's display and still does what it does.
+    scene->statusRender.feedback.endEnding();
     RYMainCharacter& player = scene->player;
     RYCamera& camera = scene->camera;
     if (isTurnKey(sym)) {
@@ -85,9 +87,11 @@ void RYLevelInput::keyDown(int sym) {
         break;
     case SDLK_0:
         effectsUp();
+        playSound(volumeSampleSound);
         break;
     case SDLK_9:
         effectsDown();
+        playSound(volumeSampleSound);
         break;
     case SDLK_m:
         if (scene->music != nullptr) toggleMusicPause(scene->music);

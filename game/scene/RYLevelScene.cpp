@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include "game/render/RYMenuMarks.h"
 #include "game/scene/RYLevelSceneInputObserver.h"
 
 // The level pass is built before the world (the members' order) and only
@@ -28,9 +29,22 @@ void RYLevelScene::render() {
         levelRender.end();
     }
     statusRender.begin();
-    if (inMenu)
-        statusRender.drawMenu(menuImage, highlightLow, highlightHigh);
-    else
+    if (inMenu) {
+        RYMenuState marks;
+        marks.menuImage = menuImage;
+        marks.highestLevel = highestLevel;
+        marks.levelCount = static_cast<int32_t>(levelFiles.size());
+        marks.difficulty = difficulty;
+        marks.musicVolume = musicVolume();
+        marks.effectsVolume = effectsVolume();
+        const RYMenuScreen& cells = menuScreens[RYMenuScreen::LevelSelect];
+        const RYMenuScreen& difficulties = menuScreens[RYMenuScreen::Difficulty];
+        marks.levelCellLows = &cells.lowerCorners;
+        marks.levelCellHighs = &cells.upperCorners;
+        marks.difficultyLows = &difficulties.lowerCorners;
+        marks.difficultyHighs = &difficulties.upperCorners;
+        statusRender.drawMenu(menuImage, highlightLow, highlightHigh, &marks);
+    } else
         statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
     statusRender.end();
     SDL_GL_SwapBuffers();

@@ -12,18 +12,18 @@
 
 #include "engine/math/QXVec4.h"
 #include "engine/runtime/QXScene.h"
-#include "game/scene/RYCamera.h"
-#include "game/scene/RYLevelInput.h"
-#include "game/render/RYLevelRender.h"
-#include "game/render/RYLevelShadow.h"
-#include "game/scene/RYMenuScreen.h"
-#include "game/scene/RYMovementInput.h"
 #include "game/audio/RYSound.h"
-#include "game/render/RYStatusRender.h"
 #include "game/level/RYWorld.h"
-#include "game/scene/WTMenuInput.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsWorld.h"
+#include "game/render/RYLevelRender.h"
+#include "game/render/RYLevelShadow.h"
+#include "game/render/RYStatusRender.h"
+#include "game/scene/RYCamera.h"
+#include "game/scene/RYLevelInput.h"
+#include "game/scene/RYMenuScreen.h"
+#include "game/scene/RYMovementInput.h"
+#include "game/scene/WTMenuInput.h"
 
 struct RYLevelSceneInputObserver;
 
@@ -79,6 +79,9 @@ struct RYLevelScene : QXScene {
     void loadCurrentLevel();
     // The next level of the list (the last one restarts itself).
     void nextLevel();
+    // What the player sees and hears when a goal is reached, before the next
+    // level starts: the fanfare, the banner, after the last level the ending.
+    void celebrateGoal();
     void resetCamera();
     void playRandomTrack();
     void updateMovement();

@@ -5,8 +5,8 @@
 
 #include <algorithm> // Required for: std::max
 
-#include "game/script/RYLevelFileReader.h"
 #include "game/physics/RYPhysicsObject.h"
+#include "game/script/RYLevelFileReader.h"
 
 void RYLevelScene::loadCurrentLevel() {
     player.health = fullHealth;
@@ -16,8 +16,12 @@ void RYLevelScene::loadCurrentLevel() {
     world.clearLevel();
     player.playStanceSet(player.standSet);
     if (world.levelFileReader && currentLevel >= 0 &&
-        currentLevel < static_cast<int32_t>(levelFiles.size()))
+        currentLevel < static_cast<int32_t>(levelFiles.size())) {
+        // A file without a "Level" line must not show the last level's name.
+        world.levelFileReader->levelName.clear();
         world.levelFileReader->readQuietly(levelFiles[currentLevel]);
+        statusRender.feedback.showTitle(currentLevel + 1, world.levelFileReader->levelName);
+    }
     if (player.physicsObject) {
         player.physicsObject->position.assignPoint(player.position);
         // The level starts at rest: no slide carried over from the last one.

@@ -55,10 +55,19 @@ int RYLevelScene::update() {
     if (player.goalReached) {
         player.goalReached = false;
         ++goalCount;
+        celebrateGoal();
         nextLevel();
     }
     ++frameNumber;
     return result;
+}
+
+void RYLevelScene::celebrateGoal() {
+    playSound(levelCompleteSound);
+    statusRender.feedback.showLevelComplete();
+    // The last level restarts itself: the ending shows over it.
+    if (currentLevel >= static_cast<int32_t>(levelFiles.size()) - 1)
+        statusRender.feedback.showEnding(static_cast<int32_t>(levelFiles.size()));
 }
 
 void RYLevelScene::updateMovement() {

@@ -7,9 +7,9 @@
 #include <SDL.h>
 #include <algorithm> // Required for: std::min
 
+#include "game/audio/RYSound.h"
 #include "game/scene/RYLevelScene.h"
 #include "game/scene/RYMenuScreen.h"
-#include "game/audio/RYSound.h"
 
 namespace {
 
@@ -247,6 +247,8 @@ void WTMenuInput::choose() {
             if (kind == 0) setAllVolumes(volume);
             if (kind == 1) setMusicVolume(volume);
             if (kind == 2) setEffectsVolume(volume);
+            // The player hears the new effects volume at once.
+            if (kind != 1) playSound(volumeSampleSound);
         } else if (item == 3) {
             moveTo(screen.screenType < S::PauseAllVolumes ? S::Volume : S::PauseVolume);
         }

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes every game image (HUD, menus, highlight band, help strips) as truecolor
+"""Writes every game image (HUD, menus, highlight band, help strips, the font
+and marks the game draws text and state with) as truecolor
 RGBA PNG into the run directory given as argument.
 
 Usage: /usr/bin/python3 tools/data/gen_images.py <run dir>
@@ -14,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from cellart import helpimages, hud, menus  # noqa: E402
+from cellart import helpimages, hud, menus, overlay  # noqa: E402
 from cellart.menu_layout import MENU_IMAGES  # noqa: E402
 
 MENU_DIR = "Data/Status/Main_menu"
@@ -35,7 +36,7 @@ def main(argv):
     run_dir = argv[1]
     only = os.environ.get("CELLBREAKER_ART_ONLY")  # e.g. "menus" while iterating
     if only in (None, "", "hud"):
-        for rel, img in hud.images():
+        for rel, img in hud.images() + overlay.images():
             save(run_dir, rel, img)
     if only in (None, "", "menus"):
         for name in MENU_IMAGES:

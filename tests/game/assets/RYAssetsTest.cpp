@@ -73,7 +73,7 @@ TEST(SoundMapTest, CreatedEmptyThenFilledOnce) {
     SoundFiles[999] = "left over";
     createSoundMap();
     createSoundMap();
-    EXPECT_EQ(SoundFiles.size(), 58u);
+    EXPECT_EQ(SoundFiles.size(), 59u);
     EXPECT_EQ(SoundFiles.count(999), 0u);
     EXPECT_EQ(SoundFiles.at(144), "Data\\Sounds\\Block\\BlockDestroy.wav");
 }

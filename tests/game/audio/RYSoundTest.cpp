@@ -107,9 +107,9 @@ struct SoundTest : testing::Test {
 TEST(SoundTableTest, NumbersFilesAndSharedFiles) {
     SoundFiles.clear();
     loadSoundTable();
-    ASSERT_EQ(SoundFiles.size(), 58u);
+    ASSERT_EQ(SoundFiles.size(), 59u);
     EXPECT_EQ(SoundFiles.begin()->first, 110);
-    EXPECT_EQ(SoundFiles.rbegin()->first, 167);
+    EXPECT_EQ(SoundFiles.rbegin()->first, levelCompleteSound);
     const struct {
         int32_t number;
         const char* file;
@@ -125,6 +125,7 @@ TEST(SoundTableTest, NumbersFilesAndSharedFiles) {
         {156, "Data\\Sounds\\Blob\\BlobDeath.wav"},
         {157, "Data\\Sounds\\Block\\Exit.wav"},
         {167, "Data\\Sounds\\Colossus\\ColossusDeath.wav"},
+        {168, "Data\\Sounds\\Block\\LevelComplete.wav"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(SoundFiles[row.number], row.file) << row.number;
@@ -134,7 +135,7 @@ TEST(SoundTableTest, NumbersFilesAndSharedFiles) {
     std::set<std::string> files;
     for (const auto& entry : SoundFiles)
         files.insert(entry.second);
-    EXPECT_EQ(files.size(), 56u);
+    EXPECT_EQ(files.size(), 57u);
 }
 
 TEST_F(SoundTest, UnloadableEffectIsReportedOnEveryRequestAndPlaysNothing) {

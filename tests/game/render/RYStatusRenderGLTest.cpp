@@ -158,6 +158,9 @@ TEST_F(StatusFixture, CountersShowThreeDigitsClampedToTheirRange) {
 }
 
 TEST_F(StatusFixture, CountersStandTopRightInTheirColours) {
+    // The counters alone, without the plate under them (tested below).
+    QXTexture2D* const plate = HudTexture;
+    HudTexture = nullptr;
     hudFrame(4, 125, 3, 40);
     // Each counter's row: gray ammo blue at the top, destroy grey, red orange.
     const Rgb gray = frame.sum(0.85f, 0.9f, 1.0f, 1.0f);
@@ -179,6 +182,38 @@ TEST_F(StatusFixture, CountersStandTopRightInTheirColours) {
     EXPECT_NE(frame.sum(0.85f, 0.9f, 1.0f, 1.0f).b, shown125.b);
     EXPECT_EQ(frame.sum(0.85f, 0.9f, 0.9f, 1.0f).b, frame.sum(0.9f, 0.9f, 0.95f, 1.0f).b)
         << "000 shows one image three times";
+    HudTexture = plate;
+}
+
+TEST_F(StatusFixture, CountersStandOnADarkPlateWithTheirMissilesAndKeys) {
+    // Over the brightest ground a block can give, the counters' corner stays dark.
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    hud.begin();
+    hud.drawHud(4, 0, 0, 0);
+    hud.end();
+    frame.read();
+    const int pixelsPerRow = 400 * 0.2f * 300 * 0.08f; // the icon part of one counter's row
+    Rgb icons[3];
+    for (int k = 0; k < 3; ++k) {
+        const float bottom = 0.9f - 0.1f * k;
+        icons[k] = frame.sum(0.58f, bottom + 0.01f, 0.78f, bottom + 0.09f);
+        EXPECT_LT(lit(icons[k]), 3 * 255 * pixelsPerRow / 2) << "row " << k << ": no plate";
+        EXPECT_GT(lit(icons[k]), 3 * 20 * pixelsPerRow / 10) << "row " << k << ": no icon";
+        // The key's cap: light on the dark plate, between missile and digits.
+        const Rgb cap = frame.sum(0.76f, bottom + 0.03f, 0.79f, bottom + 0.07f);
+        EXPECT_GT(lit(cap), 3 * 100 * (12 * 12)) << "row " << k << ": no key";
+    }
+    // Gray missile (top) with the blue trail of the blocks it leaves, the
+    // red missile (bottom) red, the destroy missile between them dark.
+    auto blueness = [](const Rgb& c) { return c.b - c.r; };
+    auto redness = [](const Rgb& c) { return c.r - c.b; };
+    EXPECT_GT(blueness(icons[0]), blueness(icons[1]));
+    EXPECT_GT(redness(icons[2]), redness(icons[0]));
+    EXPECT_GT(redness(icons[2]), redness(icons[1]));
+    // Left of the plate the ground shows untouched.
+    EXPECT_EQ(lit(frame.at(0.5f, 0.9f)), 3 * 255);
 }
 
 TEST_F(StatusFixture, HelpImageFadesInHoldsFadesOutAndIsReplaced) {

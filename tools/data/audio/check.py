@@ -82,8 +82,8 @@ def main(argv):
     run = argv[1]
     ok = True
     names = sorted(set(effects.SOUNDS.values()))
-    if sorted(effects.SOUNDS) != list(range(110, 168)):
-        print("effects: the numbers are not exactly 110..167")
+    if sorted(effects.SOUNDS) != list(range(110, 169)):
+        print("effects: the numbers are not exactly 110..168")
         ok = False
     prints, paths = {}, []
     print("%-36s %6s %8s %8s" % ("effect", "sec", "level", "peak"))

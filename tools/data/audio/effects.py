@@ -91,6 +91,8 @@ SOUNDS = {
     165: "Colossus/ColossusAttackSwing.wav",
     166: "Colossus/ColossusPain.wav",
     167: "Colossus/ColossusDeath.wav",
+    # The game's own additions beyond the table above.
+    168: "Block/LevelComplete.wav",
 }
 
 # Level offsets in dB from the common loudness. The elevator plays on every
@@ -507,6 +509,20 @@ def block_explode(rng):
     boom = thump(d, 70, 32, 0.2) * 1.3
     debris = lowpass(crackle(rng, d, 250, 0.004), 5000) * line(d, [(0, 0.0), (0.08, 1.0), (d, 0.0)]) * 2.0
     return distort(blast + boom + debris, 1.3)
+
+
+@recipe("Block/LevelComplete.wav")
+def level_complete(rng):
+    """Follows the exit's arpeggio (both play at the goal): a brass "ta-ta-taaa"
+    on G, then the held C major chord a fourth below the exit's."""
+    def brass(f, d, decay):
+        tone = dsp.harmonic(f, d, lambda k: 1.0 / k**0.9, 14) * envelope(d, 0.02, decay)
+        return lowpass(tone, 3200) * 0.5
+    parts = [(0.50, brass(392.0, 0.14, 0.08)), (0.66, brass(392.0, 0.14, 0.08))]
+    d = 1.2
+    chord = sum(brass(f, d, 0.45) for f in (261.63, 329.63, 392.0, 523.25))
+    parts.append((0.82, chord * 0.6))
+    return reverb(rng, place(parts), 0.7, 0.2)
 
 
 @recipe("Block/Exit.wav")

@@ -1,4 +1,5 @@
-"""HUD images: the ten numerals, the four heart stages and the HUD plate.
+"""HUD images: the ten numerals and the four heart stages (the counters' plate
+is in overlay.py).
 
 Numerals and hearts are white (with grey shading) on transparent ground and a
 dark outline, because the HUD multiplies them by a tint: blue, grey and orange
@@ -89,21 +90,8 @@ def heart(quarters):
     return paint.finish(img)
 
 
-def hud_plate():
-    """A translucent plate for the top of the screen (the game loads it but does not
-    draw it): a rounded panel with three counter slots."""
-    w, h = 256, 96
-    img = paint.canvas(w, h)
-    paint.plate(img, (4, 4, w - 4, h - 4), 16, (30, 36, 80, 190), (10, 12, 30, 200),
-                border=(150, 170, 255, 170), border_width=2)
-    for k, col in enumerate(((70, 110, 255, 255), (170, 170, 175, 255), (255, 140, 30, 255))):
-        y = 22 + k * 26
-        paint.rounded(img, (20, y - 9, w - 20, y + 9), 9, fill=(0, 0, 0, 90), outline=col, width=1.5)
-    return paint.finish(img)
-
-
 def images():
-    out = [("Data/Status/Hud.png", hud_plate())]
+    out = []
     for d, name in enumerate(DIGIT_NAMES):
         out.append(("Data/Status/Numeric/%s.png" % name, numeral(d)))
     for quarters, name in HEARTS:

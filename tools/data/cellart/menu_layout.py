@@ -55,7 +55,8 @@ MENU_IMAGES = {
     "volume.png": (5, "Volume", ["All Volumes", "Music Volume", "Sound Effects Volume", "Back"]),
     "pause.png": (6, "Paused", ["Resume", "Restart Level", "Restart Game", "Settings", "Main Menu"]),
     "pause_settings.png": (7, "Settings", ["Controls", "Volume", "Back"]),
-    "volume_controls.png": (11, "Set Volume", ["Low (30)", "Medium (60)", "High (100)", "Back"]),
+    # Six screens show this image; the game writes which one it is.
+    "volume_controls.png": (11, "", ["Low (30)", "Medium (60)", "High (100)", "Back"]),
     "credits.png": (17, "Credits", ["Back"]),
 }
 

@@ -127,7 +127,10 @@ def _header(img, screen, name):
     if top >= 120:
         size = int(min(84, top * 0.42))
         title(img, top * 0.40, size)
-        heading(img, top * 0.40 + size * 0.62 + 22, name, 22 if top < 220 else 24)
+        # An image shared by several screens leaves its heading to the game,
+        # which writes each screen's own name there.
+        if name:
+            heading(img, top * 0.40 + size * 0.62 + 22, name, 22 if top < 220 else 24)
     else:
         title(img, 26, 34)
         heading(img, 60, name, 17)

@@ -1,0 +1,114 @@
+// The menus' run-time marks; see RYMenuMarks.h. Bands come from the screens
+// themselves, so a mark sits where the highlight would.
+#include "game/render/RYMenuMarks.h"
+
+#include <algorithm> // Required for: std::clamp, std::min
+#include <string>
+
+#include "engine/math/QXVec4.h"
+#include "game/assets/RYAssets.h"
+#include "game/render/RYScreenText.h"
+
+namespace {
+
+constexpr float aspect = 600.0f / 800.0f; // NDC x per NDC y for a square in pixels
+
+// A square image of height size at the right end of a band, centred on it
+// vertically, clear of the item's centred text.
+void drawAtBandEnd(const QXProgram& program, const QXTexture2D* texture, const QXVec4& low,
+                   const QXVec4& high, float size, const QXVec4& tint) {
+    const float cy = 0.5f * (low.y + high.y);
+    const float right = high.x - 0.008f;
+    RYScreenText::drawImage(program, texture, right - size * aspect, cy - 0.5f * size, right,
+                            cy + 0.5f * size, tint);
+}
+
+bool hasBand(const std::vector<QXVec4>* lows, const std::vector<QXVec4>* highs, int32_t item) {
+    return lows != nullptr && highs != nullptr && item >= 0 &&
+           item < static_cast<int32_t>(std::min(lows->size(), highs->size()));
+}
+
+void drawLevelCells(const QXProgram& program, const RYMenuState& state) {
+    for (int32_t k = 0; k < RYMenuMarks::levelCellCount; ++k) {
+        if (k <= state.highestLevel && k < state.levelCount) continue;
+        if (!hasBand(state.levelCellLows, state.levelCellHighs, k)) continue;
+        const QXVec4& low = (*state.levelCellLows)[k];
+        const QXVec4& high = (*state.levelCellHighs)[k];
+        if (k >= state.levelCount) {
+            // No level here: all but hidden.
+            RYScreenText::drawImage(program, PlateTexture, low.x, low.y, high.x, high.y,
+                                    QXVec4(0.05f, 0.05f, 0.12f, 0.88f));
+            continue;
+        }
+        RYScreenText::drawImage(program, PlateTexture, low.x, low.y, high.x, high.y,
+                                QXVec4(0.0f, 0.0f, 0.0f, 0.6f));
+        drawAtBandEnd(program, LockTexture, low, high, 0.5f * (high.y - low.y),
+                      QXVec4(1.0f, 1.0f, 1.0f, 1.0f));
+    }
+}
+
+void drawDifficulty(const QXProgram& program, const RYMenuState& state) {
+    if (!hasBand(state.difficultyLows, state.difficultyHighs, state.difficulty)) return;
+    const QXVec4& low = (*state.difficultyLows)[state.difficulty];
+    const QXVec4& high = (*state.difficultyHighs)[state.difficulty];
+    // Beside the band, on the side away from the middle: the items' names
+    // fill their bands.
+    const float size = 0.7f * (high.y - low.y);
+    const float cy = 0.5f * (low.y + high.y);
+    const float left = low.x + high.x < 0.0f ? low.x - 0.02f - size * aspect : high.x + 0.02f;
+    RYScreenText::drawImage(program, MarkTexture, left, cy - 0.5f * size, left + size * aspect,
+                            cy + 0.5f * size, QXVec4(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+void drawVolumeBar(const QXProgram& program, const char* label, int32_t volume, float bottom) {
+    constexpr float height = 0.09f, left = -0.3f, right = 0.42f;
+    const QXVec4 text(0.9f, 0.92f, 1.0f, 1.0f);
+    RYScreenText::draw(program, label, -0.72f, bottom - 0.01f, 0.1f, text);
+    RYScreenText::drawImage(program, PlateTexture, left, bottom, right, bottom + height,
+                            QXVec4(0.02f, 0.02f, 0.08f, 0.85f));
+    const float share = static_cast<float>(std::clamp(volume, 0, 128)) / 128.0f;
+    if (share > 0.0f)
+        RYScreenText::drawImage(program, PlateTexture, left, bottom, left + share * (right - left),
+                                bottom + height, QXVec4(1.0f, 0.7f, 0.2f, 1.0f));
+    RYScreenText::draw(program, std::to_string(std::clamp(volume, 0, 128)), right + 0.04f,
+                       bottom - 0.01f, 0.1f, text);
+}
+
+void drawVolumes(const QXProgram& program, const RYMenuState& state, float top) {
+    drawVolumeBar(program, "Music", state.musicVolume, top);
+    drawVolumeBar(program, "Effects", state.effectsVolume, top - 0.15f);
+}
+
+} // namespace
+
+void RYMenuMarks::draw(const QXProgram& program, const RYMenuState& state) {
+    switch (state.menuImage) {
+    case LevelSelectImage:
+        drawLevelCells(program, state);
+        break;
+    case DifficultyImage:
+        drawDifficulty(program, state);
+        break;
+    case VolumeImage:
+    case PauseVolumeImage:
+        drawVolumes(program, state, -0.72f);
+        break;
+    case FirstPresetImage:
+    case FirstPresetImage + 1:
+    case FirstPresetImage + 2:
+    case FirstPresetImage + 3:
+    case FirstPresetImage + 4:
+    case LastPresetImage: {
+        // The image is shared; its heading is written here, where the
+        // generator leaves room for it.
+        const char* const names[] = {"A L L   V O L U M E S", "M U S I C   V O L U M E",
+                                     "S O U N D   E F F E C T S   V O L U M E"};
+        RYScreenText::drawCentred(program, names[(state.menuImage - FirstPresetImage) % 3], 0.0f,
+                                  0.48f, 0.1f, QXVec4(0.55f, 0.78f, 1.0f, 1.0f));
+        drawVolumes(program, state, -0.6f);
+        break;
+    }
+    default:
+        break;
+    }
+}

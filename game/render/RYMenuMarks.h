@@ -1,0 +1,45 @@
+// What the menu images cannot show because it changes while the game runs,
+// drawn over the menu image and under the highlight band: on the level
+// select a lock over levels not reached yet and a cover over the cells
+// beyond the level list; on the difficulty screen a mark at the setting in
+// use; on the volume screens each screen's name and the music and effects
+// volumes as bars with their numbers. Bands missing from the state (or too
+// short) leave their marks out.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/QXVec4.h"
+
+struct QXProgram;
+
+struct RYMenuState {
+    int32_t menuImage = 0;     // the image shown (the screen's number for these screens)
+    int32_t highestLevel = 0;  // cells 0 to this are reached
+    int32_t levelCount = 0;    // cells from this on have no level
+    int32_t difficulty = 0;    // 0 to 3
+    int32_t musicVolume = 0;   // 0 to 128, as SDL_mixer has it
+    int32_t effectsVolume = 0; // the same, of channel 0
+    // The bands of the level select's cells and of the difficulty items, as
+    // the scene's menu screens hold them (lower left, upper right); not owned.
+    const std::vector<QXVec4>* levelCellLows = nullptr;
+    const std::vector<QXVec4>* levelCellHighs = nullptr;
+    const std::vector<QXVec4>* difficultyLows = nullptr;
+    const std::vector<QXVec4>* difficultyHighs = nullptr;
+};
+
+struct RYMenuMarks {
+    // The menu images that get marks (the numbers of the HUD's menu images).
+    enum Image {
+        LevelSelectImage = 1,
+        DifficultyImage = 3,
+        VolumeImage = 5,
+        PauseVolumeImage = 9,
+        FirstPresetImage = 11, // all, music and effects volumes, then the same from the pause menu
+        LastPresetImage = 16,
+    };
+    static constexpr int32_t levelCellCount = 32;
+
+    static void draw(const QXProgram& program, const RYMenuState& state);
+};

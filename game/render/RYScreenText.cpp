@@ -1,0 +1,65 @@
+// Run-time text; see RYScreenText.h. A glyph image is its character's
+// advance wide plus a padding on each side for the outline, which the next
+// glyph overlaps; the padding is the generator's (tools/data/cellart/
+// overlay.py: 4 pixels of a 64-pixel glyph).
+#include "game/render/RYScreenText.h"
+
+#include "engine/render/QXTexture2D.h"
+#include "game/assets/RYAssets.h"
+
+namespace {
+
+constexpr float glyphPadding = 4.0f / 64.0f; // of the glyph's height, on each side
+constexpr float aspect = 600.0f / 800.0f;    // an NDC x unit is 4/3 of a y unit in pixels
+
+const QXTexture2D* glyphOf(char c) {
+    int32_t index = static_cast<unsigned char>(c) - firstGlyph;
+    if (index < 0 || index >= glyphTextureCount) index = '?' - firstGlyph;
+    const QXTexture2D* texture = GlyphTextures[index];
+    return texture != nullptr && texture->id != 0 && texture->height > 0 ? texture : nullptr;
+}
+
+// The glyph's whole image width and its advance, in NDC x at height.
+float imageWidth(const QXTexture2D& glyph, float height) {
+    return static_cast<float>(glyph.width) / static_cast<float>(glyph.height) * height * aspect;
+}
+float advance(const QXTexture2D& glyph, float height) {
+    return imageWidth(glyph, height) - 2.0f * glyphPadding * height * aspect;
+}
+
+} // namespace
+
+float RYScreenText::width(const std::string& text, float height) {
+    float total = 0.0f;
+    for (char c : text)
+        if (const QXTexture2D* glyph = glyphOf(c)) total += advance(*glyph, height);
+    return total;
+}
+
+void RYScreenText::drawCentred(const QXProgram& program, const std::string& text, float centreX,
+                               float bottom, float height, const QXVec4& tint) {
+    draw(program, text, centreX - 0.5f * width(text, height), bottom, height, tint);
+}
+
+void RYScreenText::draw(const QXProgram& program, const std::string& text, float left, float bottom,
+                        float height, const QXVec4& tint) {
+    float x = left - glyphPadding * height * aspect;
+    for (char c : text) {
+        const QXTexture2D* glyph = glyphOf(c);
+        if (glyph == nullptr) continue;
+        if (c != ' ')
+            drawImage(program, glyph, x, bottom, x + imageWidth(*glyph, height), bottom + height,
+                      tint);
+        x += advance(*glyph, height);
+    }
+}
+
+void RYScreenText::drawImage(const QXProgram& program, const QXTexture2D* texture, float left,
+                             float bottom, float right, float top, const QXVec4& tint) {
+    if (texture == nullptr) return;
+    QXScreenImage image;
+    image.setImage(texture, tint);
+    image.tint.w = tint.w; // setImage makes it opaque
+    image.setCorners(QXVec4(left, bottom, 0.0f, 1.0f), QXVec4(right, top, 0.0f, 1.0f));
+    image.draw(program);
+}
