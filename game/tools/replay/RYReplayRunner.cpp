@@ -239,7 +239,7 @@ int RYReplayRunner::run(const RYReplay& replay) {
         const long long trianglesBefore = QXVertexBuffer::triangleCount;
         // Drawing changes no state, so a run that only wants its pictures
         // may skip every frame that takes none.
-        bool drawn = options.render;
+        bool drawn = options.render && frame >= options.renderFrom;
         if (drawn && options.shotsOnly) {
             drawn = false;
             for (const RYReplayShot& shot : replay.shots)
@@ -288,7 +288,7 @@ int RYReplayRunner::run(const RYReplay& replay) {
             }
         }
         for (const RYReplayShot& shot : replay.shots)
-            if (shot.frame == frame && options.render) writeWindowScreenshot(shot.path);
+            if (shot.frame == frame && drawn) writeWindowScreenshot(shot.path);
         if (options.printState) printState(frame, *scene, hash);
         for (int32_t at : options.memoryFrames)
             if (at == frame)

@@ -18,6 +18,7 @@ struct RYLevelScene;
 
 struct RYReplayOptions {
     bool render = true;      // false: --no-render, no drawing at all (and no screenshots)
+    int32_t renderFrom = 0;  // --render-from F: frames before F are not drawn
     bool printState = false; // one state line per frame
     bool quiet = false;      // no hash lines
     bool checkGL = false;    // --check-gl: glGetError after every frame, each error a failure

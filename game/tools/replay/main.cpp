@@ -17,12 +17,12 @@
 namespace {
 
 void usage() {
-    std::cout << "usage: cellbreaker-replay [--no-render] [--shots-only] [--state] [--quiet] "
-                 "[--check-gl]\n"
-                 "                          [--seed N] [--frames N] [--level-list FILE]\n"
-                 "                          [--memory-at N,N...] [--write-hashes FILE]\n"
-                 "                          [--empty-frames N] REPLAY"
-              << std::endl;
+    std::cout
+        << "usage: cellbreaker-replay [--no-render] [--shots-only] [--render-from F] [--state]\n"
+           "                          [--quiet] [--check-gl] [--seed N] [--frames N]\n"
+           "                          [--level-list FILE] [--memory-at N,N...]\n"
+           "                          [--write-hashes FILE] [--empty-frames N] REPLAY"
+        << std::endl;
 }
 
 bool wholeNumber(const char* text, long long low, long long high, long long& value) {
@@ -42,7 +42,11 @@ int main(int argc, char** argv) {
         long long value = 0;
         if (arg == "--no-render")
             options.render = false;
-        else if (arg == "--state")
+        else if (arg == "--render-from" && hasValue &&
+                 wholeNumber(argv[i + 1], 0, RYReplay::maxFrames, value)) {
+            options.renderFrom = static_cast<int32_t>(value);
+            ++i;
+        } else if (arg == "--state")
             options.printState = true;
         else if (arg == "--quiet")
             options.quiet = true;
