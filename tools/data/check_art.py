@@ -35,13 +35,15 @@ MODELS = [
 
 
 def expected_images():
-    """(path, size or None, edges that must be fully transparent)"""
+    """(path, size or None (a side may be "any"), edges that must be fully transparent)"""
     out = [("Data/Status/Hud.png", None, True)]
     out += [("Data/Status/Numeric/%s.png" % n, None, True) for n in DIGIT_NAMES]
     out += [("Data/Status/Health/%s.png" % n, None, True) for _, n in HEARTS]
     out += [("Data/Status/Main_menu/" + n, (800, 600), False) for n in MENU_IMAGES]
     out += [("Data/Status/Main_menu/highlight.png", None, True)]
     out += [("Data/Text/%s.png" % h[0], (800, 150), True) for h in HELP]
+    out += [("Data/Status/%s.png" % n, (64, 64), True) for n in ("Plate", "Lock", "Mark")]
+    out += [("Data/Status/Font/%03d.png" % c, ("any", 64), True) for c in range(32, 127)]
     return out
 
 
@@ -65,8 +67,8 @@ def check_image(run_dir, rel, size, clear_edges):
     if ctype != 6 or depth != 8:
         return ["colour type %d, depth %d: wants 8-bit RGBA (type 6)" % (ctype, depth)]
     problems = []
-    if size and (w, h) != size:
-        problems.append("is %d x %d, wants %d x %d" % (w, h, size[0], size[1]))
+    if size and any(want != "any" and got != want for got, want in zip((w, h), size)):
+        problems.append("is %d x %d, wants %s x %s" % (w, h, size[0], size[1]))
     if clear_edges:
         edges = (alpha[0, :], alpha[-1, :], alpha[:, 0], alpha[:, -1])
         if any(e.max() > 0 for e in edges):

@@ -28,7 +28,8 @@ def glyph(code):
         # Baseline at 3/4 of the height: room for descenders below, accents above.
         paint.text(img, (GLYPH_PAD, GLYPH_H * 0.74), chr(code), fnt, anchor="ls", stroke=3,
                    stroke_fill=(0, 0, 0, 230))
-    return paint.finish(img)
+    # Clear edges: the texture repeats, and the outline may reach the padding's end.
+    return paint.clear_border(paint.finish(img))
 
 
 def plate():
