@@ -174,6 +174,7 @@ void NUCreeper::selfExplode() {
     playSound(blastSound);
     if (world) {
         world->spawnBurst(blastBurst, position, blastBurstSpeed);
+        world->spawnBlast(position, 0);
         explode(*world, position, blastRadius, false, world->pendingExplosions);
     }
     lunged = true;

@@ -7,6 +7,7 @@
 
 #include <algorithm> // Required for: std::sort, std::unique
 
+#include "game/objects/RYBlastEffects.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"
@@ -28,7 +29,8 @@ constexpr uint64_t looksStream = 1;
 
 } // namespace
 
-RYWorld::RYWorld() : particlePool(new RYParticlePool(looksRandom)) {}
+RYWorld::RYWorld()
+    : particlePool(new RYParticlePool(looksRandom)), blasts(new RYBlastEffects(looksRandom)) {}
 
 void RYWorld::seedPlay(uint32_t seed) {
     playRandom.seed(seed, playStream);
@@ -90,6 +92,7 @@ void RYWorld::runPass() {
     if (physicsWorld) physicsWorld->collisions.clear();
     carryOutRemovals();
     particlePool->update();
+    blasts->update(physicsWorld);
     fireHelpTriggers();
 }
 
@@ -145,6 +148,10 @@ void RYWorld::spawnBurst(int32_t count, const QXVec4& position, float speed) {
     particlePool->spawnBurst(count, position, speed);
 }
 
+void RYWorld::spawnBlast(const QXVec4& position, int32_t kind) {
+    blasts->spawn(position, kind);
+}
+
 RYPhysicsGrid* RYWorld::contactGrid() {
     return physicsWorld ? &physicsWorld->grid : nullptr;
 }
@@ -160,5 +167,6 @@ void RYWorld::clearLevel() {
     helpTriggers.clear();
     pendingExplosions.clear();
     nextExplosions.clear();
+    blasts->clear();
     mood = 0;
 }

@@ -27,6 +27,7 @@ struct RYGameObject;
 struct RYLevelFileReader;
 struct RYMainCharacter;
 struct RYParticlePool;
+struct RYBlastEffects;
 struct RYPhysicsWorld;
 
 struct RYWorld final : RYContactWorld {
@@ -41,6 +42,7 @@ struct RYWorld final : RYContactWorld {
     std::map<int32_t, RYGameObject*> objects;             // by id; owned, except the player
     std::vector<int32_t> removals;                        // ids to remove at the end of the pass
     std::unique_ptr<RYParticlePool> particlePool;         // allocated once with the world
+    std::unique_ptr<RYBlastEffects> blasts;               // flashes and chips; allocated with it
     std::vector<RYHelpTrigger> helpTriggers;              // in the order the level added them
     uint8_t pathGrid[2][pathGridSize][pathGridSize] = {}; // enemies' path-search scratch
     int32_t explosionCounter = 0;                         // passes since the last batch, 0..10
@@ -80,6 +82,7 @@ struct RYWorld final : RYContactWorld {
     void seedLooks(uint32_t seed);
     void runPass();
     void spawnBurst(int32_t count, const QXVec4& position, float speed) override;
+    void spawnBlast(const QXVec4& position, int32_t kind) override;
     RYPhysicsGrid* contactGrid() override; // the physics world's grid, null without one
     // Removes every object but the player and forgets the level's help
     // triggers, pending explosions and mood; ids and the explosion counter go on.

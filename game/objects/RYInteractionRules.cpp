@@ -118,6 +118,7 @@ void setOff(Contact& contact, RYGameObject& missile, RYGameObject& target, int32
     explode(contact.world, at, neighbourRing, true, contact.world.pendingExplosions);
     removeObject(contact.world, *block);
     contact.world.spawnBurst(setOffBurst, at, blockBurstSpeed);
+    contact.world.spawnBlast(at, block->kind);
     removeObject(contact.world, missile);
 }
 
@@ -138,6 +139,7 @@ void missilesMeet(Contact& contact, RYGameObject& redMissile, RYGameObject& gray
     removeObject(contact.world, redMissile);
     removeObject(contact.world, grayMissile);
     contact.world.spawnBurst(setOffBurst, at, blockBurstSpeed);
+    contact.world.spawnBlast(at, 0);
 }
 
 // --- enemies, blocks and missiles
@@ -384,6 +386,7 @@ void runExplosionBatch(RYContactWorld& world) {
         explode(world, at, neighbourRing, true, world.nextExplosions);
         world.queueRemoval(id);
         world.spawnBurst(chainBurst, at, blockBurstSpeed);
+        world.spawnBlast(at, block->kind);
     }
     world.pendingExplosions.swap(world.nextExplosions);
     world.nextExplosions.clear();

@@ -25,6 +25,10 @@ struct RYContactWorld {
     // The object stays in the level, and in the pass, until the pass ends.
     virtual void queueRemoval(int32_t id) = 0;
     virtual void spawnBurst(int32_t count, const QXVec4& position, float speed) = 0;
+    // The flash and the chips of a blast at position, for a block of kind
+    // (0 for two missiles meeting): only what is drawn, so a world that
+    // draws nothing may leave it out.
+    virtual void spawnBlast(const QXVec4& /*position*/, int32_t /*kind*/) {}
     // The broad phase whose cells explosions search; null while the level
     // has no physics (an explosion then reaches nothing).
     virtual RYPhysicsGrid* contactGrid() = 0;

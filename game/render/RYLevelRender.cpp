@@ -7,7 +7,14 @@
 #include "engine/runtime/QXScene.h"
 #include "game/level/RYMood.h"
 #include "game/level/RYWorld.h"
+#include "game/objects/RYBlastEffects.h"
 #include "game/render/RYLevelSight.h"
+
+namespace {
+
+const QXVec4 blastLight(0.55f, 0.45f, 0.3f, 0.0f); // added to the ambient light at a blast's height
+
+} // namespace
 
 void RYLevelRender::renderShadowMaps() {
     if (scene == nullptr) return;
@@ -40,7 +47,12 @@ void RYLevelRender::draw() {
     const QXVec4 ambient = scene->lightAmbientColor;
     const QXVec4 diffuse = scene->spotLights[0].diffuseColor;
     const QXVec4 specular = scene->spotLights[0].specularColor;
-    scene->lightAmbientColor = mood.ambient;
+    // A blast brightens the arena for a few passes: the whole screen flashes
+    // with it, and every ring of a chain flashes anew.
+    const float pulse = world->blasts ? world->blasts->pulse : 0.0f;
+    QXVec4 flash = blastLight;
+    flash *= pulse;
+    scene->lightAmbientColor = mood.ambient + flash;
     scene->spotLights[0].diffuseColor = mood.light;
     scene->spotLights[0].specularColor = mood.light;
     prepare(*program, *scene);

@@ -23,6 +23,7 @@
 #include "game/enemies/VOIntelligence.h"
 #include "game/level/RYMood.h"
 #include "game/level/RYWorld.h"
+#include "game/objects/RYBlastEffects.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYParticlePool.h"
@@ -350,6 +351,8 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
     }
 
     if (world.particlePool) drawParticles(*world.particlePool, transformations, program);
+    // Chips and flashes are too small and short to shadow anything.
+    if (pass == RYContentPass::Lit && world.blasts) world.blasts->render(transformations, program);
 
     transformations.matrixStack.pop();
 }

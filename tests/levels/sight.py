@@ -7,7 +7,8 @@ chosen frames, and each picture is checked where a person would see a fault:
   wall) and behind the goal's box in level 15, the player's silhouette tint
   shows around the middle of the screen, where the camera keeps the player;
 - where nothing hides the player, no silhouette tint shows at all;
-- the top rows of every picture show the sky, not black.
+- the top rows of every picture show the sky, not black;
+- a blast (level 7's fuse) flashes: its frame is brighter than the one before.
 
     sight.py RUNNER LEVELS_DIR OUT_DIR
 """
@@ -28,7 +29,13 @@ SHOTS = [
     ("Level15.replay", 153, True),
     ("Level15.replay", 177, True),
     ("Level01.replay", 200, False),
+    ("Level07.replay", 199, False),
+    ("Level07.replay", 200, False),
 ]
+# (replay, the frame before a blast, the blast's frame): level 7's fuse is lit
+# on frame 200.
+BLASTS = [("Level07.replay", 199, 200)]
+FLASH = 15  # the blast's frame is brighter by more than this, on average (0..255)
 MIDDLE = (250, 150, 550, 450)  # the player stands near the screen's centre
 HIDDEN_PIXELS = 200            # a hidden player's silhouette covers more than this
 TOP_ROWS = 12
@@ -88,6 +95,17 @@ def main():
             failures += 1
         print("%s frame %d: %d silhouette pixels, %d black at the top" % (replay, frame, tinted,
                                                                           black))
+    for replay, before, blast in BLASTS:
+        stem = os.path.splitext(os.path.basename(replay))[0]
+        means = []
+        for frame in (before, blast):
+            shot = "%s/%s-%d.png" % (out, stem, frame)
+            picture = Image.open(shot).convert("L").crop((0, 0, 800, 450))  # above the HUD strip
+            means.append(sum(picture.getdata()) / (800.0 * 450.0))
+        print("%s: brightness %.1f before the blast, %.1f with it" % (replay, means[0], means[1]))
+        if means[1] < means[0] + FLASH:
+            print("%s frame %d: the blast does not flash" % (replay, blast))
+            failures += 1
     return 1 if failures else 0
 
 
