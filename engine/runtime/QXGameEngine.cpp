@@ -44,30 +44,33 @@ void QXGameEngine::shutdown() {
 }
 
 bool QXGameEngine::run(int argc, char** argv) {
-    const bool started = initialize(argc, argv) && currentScene != nullptr && currentScene->load();
+    const bool started = start(argc, argv);
     if (started) {
-        int result = 0;
-        while (result >= 0) {
+        do
             frameTimer.waitForNextFrame();
-            currentScene->render();
-            currentScene->input->pollEvents();
-            result = currentScene->update();
-            if (result <= 0) continue;
-            currentScene->unload();
-            auto successor = currentScene->successorScenes.find(result);
-            // A result naming no successor has nowhere to go: end the loop as
-            // a failed load would, rather than drive a scene that does not exist.
-            if (successor == currentScene->successorScenes.end() || successor->second == nullptr) {
-                result = -1;
-                continue;
-            }
-            currentScene = successor->second;
-            if (currentScene->load())
-                std::cout << "NEW SCENE LOADED" << std::endl;
-            else
-                result = -1;
-        }
+        while (runFrame());
     }
     shutdown();
     return started;
+}
+
+bool QXGameEngine::start(int argc, char** argv) {
+    return initialize(argc, argv) && currentScene != nullptr && currentScene->load();
+}
+
+bool QXGameEngine::runFrame() {
+    currentScene->render();
+    currentScene->input->pollEvents();
+    const int result = currentScene->update();
+    if (result <= 0) return result == 0;
+    currentScene->unload();
+    auto successor = currentScene->successorScenes.find(result);
+    // A result naming no successor has nowhere to go: end the loop as a
+    // failed load would, rather than drive a scene that does not exist.
+    if (successor == currentScene->successorScenes.end() || successor->second == nullptr)
+        return false;
+    currentScene = successor->second;
+    if (!currentScene->load()) return false;
+    std::cout << "NEW SCENE LOADED" << std::endl;
+    return true;
 }

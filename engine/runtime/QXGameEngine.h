@@ -20,4 +20,11 @@ struct QXGameEngine {
     // False when the game could not start (initialisation or the first load
     // failed), so that main can exit with a failure status.
     bool run(int argc, char** argv);
+    // The loop's two halves, for hosts that call the frame themselves (the
+    // browser's main loop, which also does the waiting): start initialises
+    // and loads the first scene; runFrame is one pass after the wait (render,
+    // input, update, a possible switch of scene) and is false once the loop
+    // is to end. The caller still owes shutdown.
+    bool start(int argc, char** argv);
+    bool runFrame();
 };

@@ -181,32 +181,38 @@ bool RYReplayRunner::checkHolds(const RYReplayCheck& check, const RYLevelScene& 
 }
 
 int RYReplayRunner::run(const RYReplay& replay) {
-    const uint32_t seed =
-        options.seedOverride >= 0 ? static_cast<uint32_t>(options.seedOverride) : replay.seed;
-    const int32_t frames =
-        options.framesOverride >= 0 ? options.framesOverride : replay.frameCount();
+    if (begin(replay))
+        while (runFrame()) {
+        }
+    return finish();
+}
 
-    RYGameEngine engine;
+bool RYReplayRunner::begin(const RYReplay& replay) {
+    this->replay = &replay;
+    seed = options.seedOverride >= 0 ? static_cast<uint32_t>(options.seedOverride) : replay.seed;
+    frames = options.framesOverride >= 0 ? options.framesOverride : replay.frameCount();
+    frame = 0;
+    result = 0;
+    nextInput = 0;
+    engine = std::make_unique<RYGameEngine>();
     char name[] = "cellbreaker-replay";
     char* argv[] = {name, nullptr};
-    RYLevelScene* scene = nullptr;
+    scene = nullptr;
+#ifndef __EMSCRIPTEN__
     // Only a real X window has OpenGL: without this SDL falls back to a text
     // console driver when the display is briefly unreachable.
     setenv("SDL_VIDEODRIVER", "x11", 0);
+#endif
     // A freshly started Xvfb now and then refuses a connection while many
     // test processes arrive at once; a few tries ride that out.
     for (int attempt = 0; attempt < 5 && scene == nullptr; ++attempt) {
         if (attempt > 0) {
-            engine.shutdown();
+            engine->shutdown();
             SDL_Delay(200);
         }
-        if (engine.initialize(1, argv)) scene = dynamic_cast<RYLevelScene*>(engine.currentScene);
+        if (engine->initialize(1, argv)) scene = dynamic_cast<RYLevelScene*>(engine->currentScene);
     }
-    if (scene == nullptr) {
-        std::cout << "replay: the game did not start" << std::endl;
-        engine.shutdown();
-        return 2;
-    }
+    if (scene == nullptr) return false;
     if (!options.levelList.empty()) scene->levelListPath = options.levelList;
     scene->load();
     // Right after load, which seeded from the clock: from here on every draw
@@ -214,7 +220,6 @@ int RYReplayRunner::run(const RYReplay& replay) {
     // seed, as in the game: nothing it draws may reach the state hash.
     scene->world.seedPlay(seed);
 
-    size_t nextInput = 0;
     frameHashes.clear();
     if (!options.memoryFrames.empty()) {
         // The per-frame records are allocated and touched before the first
@@ -232,71 +237,83 @@ int RYReplayRunner::run(const RYReplay& replay) {
         frameHashes.assign(count, 0);
         frameHashes.clear();
     }
-    int32_t frame = 0;
-    int result = 0;
-    for (; frame < frames && result >= 0; ++frame) {
-        const long long drawsBefore = QXVertexBuffer::drawCount;
-        const long long trianglesBefore = QXVertexBuffer::triangleCount;
-        // Drawing changes no state, so a run that only wants its pictures
-        // may skip every frame that takes none.
-        bool drawn = options.render && frame >= options.renderFrom;
-        if (drawn && options.shotsOnly) {
-            drawn = false;
-            for (const RYReplayShot& shot : replay.shots)
-                drawn = drawn || shot.frame == frame;
-        }
-        Clock::time_point start = Clock::now();
-        if (drawn) scene->render();
-        times.renderMs.push_back(drawn ? millisecondsSince(start) : 0.0);
-        // The game never asks GL for errors; a soak does, once a frame, so a
-        // bad call shows near the frame that made it. The loop ends because
-        // each call clears one recorded error.
-        for (GLenum error = options.checkGL ? glGetError() : GL_NO_ERROR; error != GL_NO_ERROR;
-             error = glGetError()) {
-            std::printf("replay: frame %d: GL error 0x%04x\n", frame, error);
-            std::fflush(stdout);
+    return true;
+}
+
+bool RYReplayRunner::runFrame() {
+    if (scene == nullptr || frame >= frames || result < 0) return false;
+    const long long drawsBefore = QXVertexBuffer::drawCount;
+    const long long trianglesBefore = QXVertexBuffer::triangleCount;
+    // Drawing changes no state, so a run that only wants its pictures
+    // may skip every frame that takes none.
+    bool drawn = options.render && frame >= options.renderFrom;
+    if (drawn && options.shotsOnly) {
+        drawn = false;
+        for (const RYReplayShot& shot : replay->shots)
+            drawn = drawn || shot.frame == frame;
+    }
+    Clock::time_point start = Clock::now();
+    if (drawn) scene->render();
+    times.renderMs.push_back(drawn ? millisecondsSince(start) : 0.0);
+    // The game never asks GL for errors; a soak does, once a frame, so a
+    // bad call shows near the frame that made it. The loop ends because
+    // each call clears one recorded error.
+    for (GLenum error = options.checkGL ? glGetError() : GL_NO_ERROR; error != GL_NO_ERROR;
+         error = glGetError()) {
+        std::printf("replay: frame %d: GL error 0x%04x\n", frame, error);
+        std::fflush(stdout);
+        ++failures;
+    }
+    times.draws.push_back(QXVertexBuffer::drawCount - drawsBefore);
+    times.triangles.push_back(QXVertexBuffer::triangleCount - trianglesBefore);
+
+    while (nextInput < replay->inputs.size() && replay->inputs[nextInput].frame <= frame)
+        pushInput(replay->inputs[nextInput++]);
+    scene->input->pollEvents();
+
+    start = Clock::now();
+    result = scene->update();
+    times.updateMs.push_back(millisecondsSince(start));
+
+    const uint64_t hash = gameStateHash(*scene);
+    frameHashes.push_back(hash);
+    if (frame % RYReplay::hashPeriod == 0 && !options.quiet)
+        std::cout << "frame " << frame << " hash " << hex(hash) << std::endl;
+    for (const RYReplayHash& expected : replay->hashes)
+        if (expected.frame == frame && expected.value != hash) {
+            std::cout << "replay: frame " << frame << ": state hash " << hex(hash) << ", expected "
+                      << hex(expected.value) << std::endl;
             ++failures;
         }
-        times.draws.push_back(QXVertexBuffer::drawCount - drawsBefore);
-        times.triangles.push_back(QXVertexBuffer::triangleCount - trianglesBefore);
-
-        while (nextInput < replay.inputs.size() && replay.inputs[nextInput].frame <= frame)
-            pushInput(replay.inputs[nextInput++]);
-        scene->input->pollEvents();
-
-        start = Clock::now();
-        result = scene->update();
-        times.updateMs.push_back(millisecondsSince(start));
-
-        const uint64_t hash = gameStateHash(*scene);
-        frameHashes.push_back(hash);
-        if (frame % RYReplay::hashPeriod == 0 && !options.quiet)
-            std::cout << "frame " << frame << " hash " << hex(hash) << std::endl;
-        for (const RYReplayHash& expected : replay.hashes)
-            if (expected.frame == frame && expected.value != hash) {
-                std::cout << "replay: frame " << frame << ": state hash " << hex(hash)
-                          << ", expected " << hex(expected.value) << std::endl;
-                ++failures;
-            }
-        for (const RYReplayCheck& check : replay.checks) {
-            if (check.frame != frame) continue;
-            std::string seen;
-            if (!checkHolds(check, *scene, seen)) {
-                std::cout << "replay: frame " << frame << ": check of line " << check.line
-                          << " failed: found " << seen << std::endl;
-                ++failures;
-            }
+    for (const RYReplayCheck& check : replay->checks) {
+        if (check.frame != frame) continue;
+        std::string seen;
+        if (!checkHolds(check, *scene, seen)) {
+            std::cout << "replay: frame " << frame << ": check of line " << check.line
+                      << " failed: found " << seen << std::endl;
+            ++failures;
         }
-        for (const RYReplayShot& shot : replay.shots)
-            if (shot.frame == frame && drawn) writeWindowScreenshot(shot.path);
-        if (options.printState) printState(frame, *scene, hash);
-        for (int32_t at : options.memoryFrames)
-            if (at == frame)
-                std::cout << "memory after frame " << frame << ": " << residentKilobytes() << " kB"
-                          << std::endl;
+    }
+    for (const RYReplayShot& shot : replay->shots)
+        if (shot.frame == frame && drawn) writeWindowScreenshot(shot.path);
+    if (options.printState) printState(frame, *scene, hash);
+    for (int32_t at : options.memoryFrames)
+        if (at == frame)
+            std::cout << "memory after frame " << frame << ": " << residentKilobytes() << " kB"
+                      << std::endl;
+    ++frame;
+    return frame < frames && result >= 0;
+}
+
+int RYReplayRunner::finish() {
+    if (scene == nullptr) {
+        std::cout << "replay: the game did not start" << std::endl;
+        if (engine) engine->shutdown();
+        engine.reset();
+        return 2;
     }
     // Checks the run never reached (the game quit first) cannot have held.
-    for (const RYReplayCheck& check : replay.checks)
+    for (const RYReplayCheck& check : replay->checks)
         if (check.frame >= frame) {
             std::cout << "replay: check of line " << check.line << " at frame " << check.frame
                       << " not reached (the run ended after frame " << frame - 1 << ")"
@@ -307,7 +324,7 @@ int RYReplayRunner::run(const RYReplay& replay) {
     printTimes(times, options.render);
 
     if (!options.writeHashes.empty()) {
-        RYReplay withHashes = replay;
+        RYReplay withHashes = *replay;
         withHashes.seed = seed;
         withHashes.frames = frames;
         withHashes.hashes.clear();
@@ -319,6 +336,8 @@ int RYReplayRunner::run(const RYReplay& replay) {
     }
     std::cout << (failures == 0 ? "replay: all checks passed" : "replay: checks failed: ")
               << (failures == 0 ? "" : std::to_string(failures)) << std::endl;
-    engine.shutdown();
+    engine->shutdown();
+    engine.reset();
+    scene = nullptr;
     return failures == 0 ? 0 : 1;
 }

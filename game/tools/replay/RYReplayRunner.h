@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/RYGameEngine.h"
 #include "game/tools/replay/RYReplay.h"
 
 struct RYLevelScene;
@@ -45,10 +47,27 @@ struct RYReplayRunner {
     RYFrameTimes times;
     std::vector<uint64_t> frameHashes; // the state hash after every frame
     int32_t failures = 0;              // checks and hashes that did not match
+    // The state of a run between begin and finish.
+    const RYReplay* replay = nullptr;     // not owned: the one begin was given
+    std::unique_ptr<RYGameEngine> engine; // from begin to finish
+    RYLevelScene* scene = nullptr;        // the engine's scene; null when the game did not start
+    uint32_t seed = 0;
+    int32_t frames = 0;   // the run's length
+    int32_t frame = 0;    // the next frame to play
+    int result = 0;       // the scene's last update result
+    size_t nextInput = 0; // the first input not pushed yet
 
     // The whole run; the process exit status: 0 when every check and hash
     // matched, 1 when one failed, 2 when the game could not start.
     int run(const RYReplay& replay);
+    // The same run in three steps, for a host that owns the loop (the
+    // browser): begin starts the game (false: it did not, and finish gives 2);
+    // runFrame plays one frame and is false once the run is over; finish
+    // reports, shuts the game down and gives the exit status. replay must
+    // outlive the run.
+    bool begin(const RYReplay& replay);
+    bool runFrame();
+    int finish();
 
     // The frame-after checks of the replay on scene (public for the tests).
     static bool checkHolds(const RYReplayCheck& check, const RYLevelScene& scene,
