@@ -234,6 +234,9 @@ QXVec4 QXOBJLineScanner::toTuple(std::string_view text) {
 float QXOBJLineScanner::toFloat(std::string_view token) {
     float value = 0.0f;
     if (convertShortDecimal(token, value)) return value;
+#ifndef __EMSCRIPTEN__
+    // The browser build's C++ library has no floating-point from_chars; the
+    // general conversion below rounds the same way, only more slowly.
     if (isPlainDecimal(token)) {
         const char* first = token.data();
         const char* last = first + token.size();
@@ -241,6 +244,7 @@ float QXOBJLineScanner::toFloat(std::string_view token) {
         const auto result = std::from_chars(first, last, value);
         if (result.ec == std::errc() && result.ptr == last) return value;
     }
+#endif
     return ::toFloat(std::string(token));
 }
 

@@ -27,5 +27,11 @@ void QXFrameBuffer::attachDepth(const QXRenderBuffer& renderBuffer) {
 
 void QXFrameBuffer::bind(GLenum drawBuffer) const {
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, id);
+#ifdef __EMSCRIPTEN__
+    // WebGL has no glDrawBuffer: the window draws to its back buffer and a
+    // frame buffer to its first colour attachment, the only two ever asked.
+    (void)drawBuffer;
+#else
     glDrawBuffer(drawBuffer);
+#endif
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/model/QXOBJData.h"
+#include "engine/render/QXGLProfile.h"
 #include "engine/render/QXProgram.h"
 
 QXLibrary qxLibrary;
@@ -58,7 +59,10 @@ void initializeLibrary(std::string root) {
     for (QXProgram*& variant : qxLibrary.defaultRenderVariants)
         variant = nullptr;
     fillParameters(qxLibrary.repeatParameters, GL_REPEAT);
-    fillParameters(qxLibrary.clampParameters, GL_CLAMP);
+    fillParameters(qxLibrary.clampParameters, clampWrap());
+    fillParameters(qxLibrary.clampNearestParameters, clampWrap());
+    qxLibrary.clampNearestParameters.magFilter = GL_NEAREST;
+    qxLibrary.clampNearestParameters.minFilter = GL_NEAREST;
     fillParameters(qxLibrary.mipmapClampParameters, GL_CLAMP_TO_EDGE);
     fillParameters(qxLibrary.mipmapRepeatParameters, GL_REPEAT);
     qxLibrary.mipmapClampParameters.minFilter = GL_LINEAR_MIPMAP_NEAREST;

@@ -25,8 +25,9 @@ struct QXLibrary {
         ProgramCount
     };
 
-    QXTextureParameters clampParameters;  // shadow maps and blur targets
-    QXTextureParameters repeatParameters; // images loaded from files
+    QXTextureParameters clampParameters;        // shadow maps and blur targets
+    QXTextureParameters clampNearestParameters; // shadow maps a GL cannot filter
+    QXTextureParameters repeatParameters;       // images loaded from files
     // Material textures: mipmapped, each level read bilinearly (trilinear
     // blending between levels costs a software rasteriser dearly).
     QXTextureParameters mipmapClampParameters;

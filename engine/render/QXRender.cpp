@@ -1,6 +1,7 @@
 // The base pass and the full-screen quad draw; see QXRender.h.
 #include "engine/render/QXRender.h"
 
+#include "engine/render/QXGLProfile.h"
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXTexture2D.h"
 
@@ -33,6 +34,6 @@ void QXRender::drawQuad(const QXTexture2D* texture, int vertexLocation, int text
     const GLuint location = static_cast<GLuint>(vertexLocation);
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, 2, GL_FLOAT, GL_FALSE, 0, qxLibrary.fullScreenQuad);
-    glDrawArrays(GL_QUADS, 0, 4);
+    glDrawArrays(quadPrimitive(), 0, 4);
     glDisableVertexAttribArray(location);
 }

@@ -2,6 +2,7 @@
 #include "engine/render/QXRenderBuffer.h"
 
 #include "engine/render/QXGLNames.h"
+#include "engine/render/QXGLProfile.h"
 
 void QXRenderBuffer::create(int width, int height, GLenum internalFormat) {
     this->internalFormat = internalFormat;
@@ -9,5 +10,6 @@ void QXRenderBuffer::create(int width, int height, GLenum internalFormat) {
     this->height = height;
     id = generateRenderBuffer();
     glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, id);
-    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, internalFormat, width, height);
+    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, depthRenderBufferFormat(internalFormat), width,
+                             height);
 }

@@ -28,10 +28,25 @@ void QXScreenImage::draw(const QXProgram& program) const {
                                  {1.0f, 1.0f, cornerB.x, cornerA.y},
                                  {1.0f, 0.0f, cornerB.x, cornerB.y},
                                  {0.0f, 0.0f, cornerA.x, cornerB.y}};
+#ifdef __EMSCRIPTEN__
+    // WebGL has no immediate mode: the same four corners as a client-side
+    // array, drawn as a fan (a quad's two triangles).
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnableVertexAttribArray(position);
+    glVertexAttribPointer(position, 2, GL_FLOAT, GL_FALSE, sizeof corners[0], &corners[0][2]);
+    if (textured) {
+        glEnableVertexAttribArray(coordinate);
+        glVertexAttribPointer(coordinate, 2, GL_FLOAT, GL_FALSE, sizeof corners[0], &corners[0][0]);
+    }
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (textured) glDisableVertexAttribArray(coordinate);
+    glDisableVertexAttribArray(position);
+#else
     glBegin(GL_QUADS);
     for (const float* corner : corners) {
         if (textured) glVertexAttrib2f(coordinate, corner[0], corner[1]);
         glVertexAttrib2f(position, corner[2], corner[3]);
     }
     glEnd();
+#endif
 }

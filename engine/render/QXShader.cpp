@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/render/QXGLProfile.h"
 #include "engine/render/QXProgramReport.h"
 
 QXShader::QXShader(GLenum type) : type(type) {}
@@ -18,11 +19,21 @@ void QXShader::compile(const std::string& path, const std::string& preamble) {
     std::vector<const GLchar*> strings;
     strings.reserve(lines.size() + 1);
     const bool versionFirst = !lines.empty() && lines.front().rfind("#version", 0) == 0;
-    if (!preamble.empty() && !versionFirst) withLineEnds.push_back(preamble + "\n");
-    for (const std::string& line : lines) {
-        withLineEnds.push_back(line + "\n");
-        if (!preamble.empty() && versionFirst && withLineEnds.size() == 1)
-            withLineEnds.push_back(preamble + "\n");
+    // Where this GL wants a header of its own, it stands in for the file's
+    // version line; the line is kept as an empty one so that the compiler's
+    // line numbers still match the file's.
+    const std::string header = shaderHeader(type);
+    if (!header.empty()) {
+        withLineEnds.push_back(header + (preamble.empty() ? "" : preamble + "\n"));
+        for (size_t i = 0; i < lines.size(); ++i)
+            withLineEnds.push_back(i == 0 && versionFirst ? "\n" : lines[i] + "\n");
+    } else {
+        if (!preamble.empty() && !versionFirst) withLineEnds.push_back(preamble + "\n");
+        for (const std::string& line : lines) {
+            withLineEnds.push_back(line + "\n");
+            if (!preamble.empty() && versionFirst && withLineEnds.size() == 1)
+                withLineEnds.push_back(preamble + "\n");
+        }
     }
     for (const std::string& line : withLineEnds)
         strings.push_back(line.c_str());

@@ -2,6 +2,7 @@
 // of a light to a lit program. See QXSpotLight.h.
 #include "engine/render/QXSpotLight.h"
 
+#include "engine/render/QXGLProfile.h"
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
 #include "engine/render/QXSpotShadowRender.h"
@@ -11,8 +12,11 @@ void QXSpotLight::setUp(int index, QXSpotShadowRender* shadowRender, float sigma
     this->index = index;
     this->shadowRender = shadowRender;
     if (shadowRender == nullptr) return;
-    shadowMap.create(width, height, &qxLibrary.clampParameters, nullptr, GL_RG32F, GL_RG,
-                     GL_TEXTURE_2D, 0, 0, GL_UNSIGNED_BYTE);
+    const QXShadowMapFormat& storage = shadowMapFormat();
+    shadowMap.create(
+        width, height,
+        storage.linear ? &qxLibrary.clampParameters : &qxLibrary.clampNearestParameters, nullptr,
+        storage.internalFormat, storage.format, GL_TEXTURE_2D, 0, 0, storage.type);
     shadowRender->init(transformations, shadowMap);
     blur.init(shadowMap, sigma);
     transformations.screenWidth = width;

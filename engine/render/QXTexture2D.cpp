@@ -52,7 +52,9 @@ SDL_Surface* convertForUpload(SDL_Surface* surface, bool alpha) {
     target.Gmask = alpha ? greenMask32 : greenMask24;
     target.Bmask = alpha ? blueMask32 : blueMask24;
     target.Amask = alpha ? alphaMask32 : 0;
+#ifndef __EMSCRIPTEN__ // the browser's SDL has no per-surface alpha
     target.alpha = SDL_ALPHA_OPAQUE;
+#endif
     return SDL_ConvertSurface(surface, &target, SDL_SWSURFACE);
 }
 
@@ -94,11 +96,18 @@ void QXTexture2D::loadImage(const std::string& path, const QXTextureParameters* 
         }
     }
     const GLenum format = alpha ? GL_RGBA : GL_RGB;
-    if (SDL_MUSTLOCK(upload)) SDL_LockSurface(upload);
+#ifdef __EMSCRIPTEN__
+    // The browser's IMG_Load hands its pixels over already in memory and
+    // drops the canvas a lock would read them from again.
+    const bool mustLock = false;
+#else
+    const bool mustLock = SDL_MUSTLOCK(upload);
+#endif
+    if (mustLock) SDL_LockSurface(upload);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4); // the row padding hasPackedRows checked
     create(upload->w, upload->h, parameters, upload->pixels, format, format, GL_TEXTURE_2D, 0, 0,
            GL_UNSIGNED_BYTE);
-    if (SDL_MUSTLOCK(upload)) SDL_UnlockSurface(upload);
+    if (mustLock) SDL_UnlockSurface(upload);
     if (upload != surface) SDL_FreeSurface(upload);
     SDL_FreeSurface(surface);
 }

@@ -46,6 +46,9 @@ void QXVertexBuffer::update(int attribute, int firstVertex, int count, const voi
                   << " of attribute " << attribute << " outside the buffer" << std::endl;
         return;
     }
+    // Nothing to send. WebGL 2's form of the call, which the browser build
+    // passes the whole of its memory to, reads a length of 0 as "the rest".
+    if (count == 0) return;
     const QXVertexAttribute& a = attributes[attribute];
     glBindBuffer(GL_ARRAY_BUFFER, id);
     glBufferSubData(GL_ARRAY_BUFFER,

@@ -155,12 +155,21 @@ void loadSoundTable() {
         SoundFiles[number++] = file;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's mixer cannot be asked whether it is open (its Mix_QuerySpec
+// is missing), so the answer is kept here.
+bool browserMixerOpen = false;
+#endif
+
 bool openAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(mixerFrequency, AUDIO_S16SYS, 2, mixerChunkSize) != 0) {
         std::cout << "can't open audio" << std::endl;
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    browserMixerOpen = true;
+#endif
     return true;
 }
 
@@ -170,6 +179,9 @@ void closeAudio() {
         for (auto& entry : samples)
             Mix_FreeChunk(entry.second);
         Mix_CloseAudio();
+#ifdef __EMSCRIPTEN__
+        browserMixerOpen = false;
+#endif
     }
     samples.clear();
     lastSample = nullptr;
@@ -177,6 +189,9 @@ void closeAudio() {
 }
 
 bool audioIsOpen() {
+#ifdef __EMSCRIPTEN__
+    return browserMixerOpen;
+#endif
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     return Mix_QuerySpec(&frequency, &format, &channels) != 0;
