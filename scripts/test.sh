@@ -5,7 +5,8 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-test"
-"$root/scripts/install-deps.sh"
+# The browser build's tests (tests/web) need emscripten and chromium too.
+"$root/scripts/install-deps.sh" "$root/scripts/packages.txt" "$root/scripts/packages-web.txt"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCELLBREAKER_SANITIZE=ON -DCELLBREAKER_FUZZ=ON -DCELLBREAKER_TESTS=ON
 cmake --build "$build"

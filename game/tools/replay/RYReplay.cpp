@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "game/tools/replay/RYKeyNameTable.h"
+
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -65,6 +67,19 @@ bool readNumber(const std::string& word, long long low, long long high, long lon
 
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+int keySymbolOf(const std::string& name) {
+    for (const RYKeyName& key : keyNameTable)
+        if (name == key.name) return key.sym;
+    return -1;
+}
+
+std::string keyNameOf(int sym) {
+    for (const RYKeyName& key : keyNameTable)
+        if (sym == key.sym) return key.name;
+    return "unknown key";
+}
+#else
 int keySymbolOf(const std::string& name) {
     for (int sym = SDLK_FIRST; sym < SDLK_LAST; ++sym) {
         const char* known = SDL_GetKeyName(static_cast<SDLKey>(sym));
@@ -78,6 +93,7 @@ std::string keyNameOf(int sym) {
     const char* name = SDL_GetKeyName(static_cast<SDLKey>(sym));
     return name != nullptr ? name : "unknown key";
 }
+#endif
 
 bool RYReplay::read(std::istream& in, const std::string& name, std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/tools/replay/RYKeyNameTable.h"
 #include "game/tools/replay/RYReplayRecorder.h"
 #include "tests/support/TestWindow.h"
 
@@ -87,6 +88,24 @@ TEST(ReplayFile, BadLinesAreNamedAndSkipped) {
         ASSERT_EQ(errors.size(), 1u) << line;
         EXPECT_EQ(errors[0].rfind("bad.replay:2: ", 0), 0u) << errors[0];
         EXPECT_EQ(replay.inputs.size(), 2u) << "the good lines around it are kept: " << line;
+    }
+}
+
+// The browser build reads replays through the table instead of SDL: every
+// entry must be SDL 1.2's own name, and every key a solution presses listed.
+TEST(ReplayFile, BrowserKeyTableSpellsEveryKeyAsSDLDoes) {
+    ASSERT_TRUE(cellbreaker::test::openTestWindow());
+    for (const RYKeyName& key : keyNameTable) {
+        EXPECT_STREQ(key.name, SDL_GetKeyName(static_cast<SDLKey>(key.sym))) << key.sym;
+        EXPECT_EQ(keySymbolOf(key.name), key.sym) << key.name;
+    }
+    for (const char* name : {"left", "right", "up", "down", "space", "return", "escape",
+                             "left shift", "right ctrl", "f5", "f6", "f12", "x", "z", "c", "a",
+                             "d", "w", "s", "=", "-", "0", "9", "m", "n"}) {
+        bool listed = false;
+        for (const RYKeyName& key : keyNameTable)
+            listed = listed || std::string(key.name) == name;
+        EXPECT_TRUE(listed) << name;
     }
 }
 

@@ -1,0 +1,32 @@
+# The browser build's tests. scripts/web.sh builds the page into web/ of this
+# build tree, packing this build's run directory; then headless Chromium
+# plays replays on it (tests/web/web_test.py), each checked against this
+# build's desktop runner: the start screen and the first level as pictures,
+# level 1's solution (its goal, then level 2) and the Anubis level's, with
+# the same state hashes and no WebGL error.
+set(web_tests_dir ${CMAKE_SOURCE_DIR}/tests/web)
+set(web_build_dir ${CMAKE_BINARY_DIR}/web)
+
+add_test(NAME web_build
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web.sh --build ${web_build_dir}
+          --run-dir ${CELLBREAKER_RUN_DIR})
+set_tests_properties(web_build PROPERTIES FIXTURES_SETUP web_page TIMEOUT 1800)
+
+add_test(NAME web_shots
+  COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py shots ${web_build_dir}
+          $<TARGET_FILE:cellbreaker-replay> ${web_tests_dir}/shots.replay
+          ${CMAKE_BINARY_DIR}/web-shots
+  WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+add_test(NAME web_replay_names
+  COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py names ${web_build_dir})
+set(web_page_tests web_shots web_replay_names)
+foreach(level Level01 Level15)
+  add_test(NAME web_solution_${level}
+    COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py replay ${web_build_dir}
+            $<TARGET_FILE:cellbreaker-replay> ${CMAKE_SOURCE_DIR}/tests/levels/${level}.replay
+    WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+  list(APPEND web_page_tests web_solution_${level})
+endforeach()
+# The desktop runner opens its window and GL context even when it draws nothing.
+set_tests_properties(${web_page_tests} PROPERTIES FIXTURES_REQUIRED web_page
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 900)
