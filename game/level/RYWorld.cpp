@@ -169,4 +169,5 @@ void RYWorld::clearLevel() {
     nextExplosions.clear();
     blasts->clear();
     mood = 0;
+    cameraTurns = 0;
 }

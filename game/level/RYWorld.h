@@ -51,6 +51,7 @@ struct RYWorld final : RYContactWorld {
     RYRandom playRandom;  // patrol targets and every other draw of the rules
     RYRandom looksRandom; // particles and any other purely visible variation
     int32_t mood = 0; // the level's look (RYMood.h), from its "Mood" line; drawing reads it only
+    int32_t cameraTurns = 0; // quarter turns the camera starts with, from its "Camera_Turn" line
 
     // How the pass puts a help image on the HUD; the scene sets it. Unset (as
     // in tests and tools without a HUD) the trigger still fires, unseen.
@@ -85,7 +86,8 @@ struct RYWorld final : RYContactWorld {
     void spawnBlast(const QXVec4& position, int32_t kind) override;
     RYPhysicsGrid* contactGrid() override; // the physics world's grid, null without one
     // Removes every object but the player and forgets the level's help
-    // triggers, pending explosions and mood; ids and the explosion counter go on.
+    // triggers, pending explosions, mood and camera turn; ids and the
+    // explosion counter go on.
     void clearLevel();
 
     // The removal step of the pass: ids sorted, repeats dropped, each object

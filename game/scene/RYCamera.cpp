@@ -62,6 +62,15 @@ void RYCamera::update() {
     eyeOffset = smoothedRotation.rotate(offset);
 }
 
+void RYCamera::startTurned(int32_t quarterTurns) {
+    // Whole turns dropped first: the yaw stays small whatever a level says.
+    targetYaw = quarterTurn * static_cast<float>(quarterTurns % 4);
+    smoothedYaw = targetYaw;
+    targetRotation = QXQuat(targetYaw, 0.0f, 1.0f, 0.0f);
+    smoothedRotation = targetRotation;
+    eyeOffset = smoothedRotation.rotate(offset);
+}
+
 void RYCamera::reset() {
     targetYaw = 0.0f;
     smoothedYaw = 0.0f;

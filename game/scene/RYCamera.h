@@ -4,6 +4,8 @@
 // Angles in radians, offsets in world units, steps per 16 ms frame.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/QXQuat.h"
 #include "engine/math/QXVec4.h"
 
@@ -29,6 +31,9 @@ struct RYCamera {
     void pressLower();
     void releaseLower();
     void turn(float angle); // targetYaw += angle
+    // Turned by quarterTurns quarter turns at once, with no swing: where a
+    // level wants its camera to start (positive as the 'd' key turns).
+    void startTurned(int32_t quarterTurns);
 
     // The scene's updateCamera: drift the offset within its heights, ease the
     // yaw and turn the offset into eyeOffset.

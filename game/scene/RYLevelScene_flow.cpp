@@ -43,4 +43,5 @@ void RYLevelScene::nextLevel() {
 
 void RYLevelScene::resetCamera() {
     camera.reset();
+    if (world.cameraTurns != 0) camera.startTurned(world.cameraTurns);
 }

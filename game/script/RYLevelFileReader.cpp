@@ -41,6 +41,7 @@ enum class Command {
     AddWalls,
     HelpSign,
     Mood,
+    CameraTurn,
 };
 
 struct CommandEntry {
@@ -58,6 +59,7 @@ struct CommandWord {
 const CommandWord commandWords[] = {
     {"Level", Command::Level, 0},
     {"Mood", Command::Mood, 0},
+    {"Camera_Turn", Command::CameraTurn, 0},
     {"Length", Command::Length, 0},
     {"length", Command::Length, 0},
     {"Width", Command::Width, 0},
@@ -294,6 +296,9 @@ void RYLevelFileReader::readLine(std::string line) {
         break;
     case Command::Mood:
         readMood(tokens.nextToken(), text);
+        break;
+    case Command::CameraTurn:
+        if (world != nullptr) world->cameraTurns = toInt(tokens.nextToken()) % 4;
         break;
     }
 }

@@ -12,11 +12,11 @@
 #include "game/enemies/RYEnemy.h"
 #include "game/enemies/VOZealot.h"
 #include "game/level/RYHelpTrigger.h"
-#include "game/script/RYLevelFileReaderListener.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
-#include "game/objects/RYPickup.h"
 #include "game/objects/RYMainCharacter.h"
+#include "game/objects/RYPickup.h"
+#include "game/script/RYLevelFileReaderListener.h"
 
 #include <algorithm> // Required for: std::clamp
 #include <cassert>

@@ -22,6 +22,7 @@ Plan lines ("#" starts a comment):
     hold DIR N         hold DIR for N frames, no braking plan (drops, ledges)
     wait N             let N frames pass
     camera a|d         swing the camera a quarter turn
+    turned N           the level starts with its camera N quarter turns round (its Camera_Turn)
     key down|up NAME   a raw SDL key event at the current frame
     expect WHAT ...    a replay check at the current frame
     watch N [STEP]     print the player and the movers every STEP frames, N times
@@ -316,6 +317,8 @@ def main():
         elif verb == "camera":
             t.fire(rest[0])
             t.yaw += 1 if rest[0] == "d" else -1
+        elif verb == "turned":
+            t.yaw = int(rest[0])
         elif verb == "key":
             t.add(t.frame, " ".join(rest))
             t.frame += 1

@@ -65,3 +65,23 @@ TEST(LevelSceneCamera, ResetForgetsTheTurnButKeepsTheDrift) {
     EXPECT_EQ(camera.targetRotation.w, 1.0f);
     EXPECT_EQ(camera.drift, -1.0f);
 }
+
+// A level may start its camera turned: at once, with no swing, and by whole
+// quarter turns only (four and more wrap round).
+TEST(LevelSceneCamera, AStartTurnIsTakenAtOnce) {
+    const struct {
+        int32_t turns;
+        float x, z; // the eye's offset from the player
+    } cases[] = {{1, -250.0f, 0.0f}, {2, 0.0f, 250.0f}, {-1, 250.0f, 0.0f}, {6, 0.0f, 250.0f}};
+    for (const auto& c : cases) {
+        RYCamera camera;
+        camera.reset();
+        camera.startTurned(c.turns);
+        EXPECT_FLOAT_EQ(camera.smoothedYaw, camera.targetYaw) << c.turns;
+        EXPECT_NEAR(camera.eyeOffset.x, c.x, 0.01f) << c.turns;
+        EXPECT_NEAR(camera.eyeOffset.z, c.z, 0.01f) << c.turns;
+        camera.update();
+        EXPECT_NEAR(camera.eyeOffset.x, c.x, 0.01f) << "no swing after: " << c.turns;
+        EXPECT_NEAR(camera.eyeOffset.z, c.z, 0.01f) << c.turns;
+    }
+}

@@ -229,8 +229,8 @@ TEST_F(RYLevelFileReaderTest, PrintShowsNameLengthWidthAndCounter) {
 
 // A mood is chosen by name, with any delimiter; an unknown name keeps the
 // mood read so far and is echoed like a line that is no command; a new
-// level starts in the default mood.
-TEST_F(RYLevelFileReaderTest, MoodLinesChooseTheLevelsLookByName) {
+// level starts in the default mood and with its camera unturned.
+TEST_F(RYLevelFileReaderTest, MoodAndCameraTurnLinesSetTheLevelsLook) {
     const struct {
         const char* lines;
         const char* mood;
@@ -248,6 +248,12 @@ TEST_F(RYLevelFileReaderTest, MoodLinesChooseTheLevelsLookByName) {
     }
     world.clearLevel();
     EXPECT_EQ(world.mood, 0) << "clearing the level brings back the default";
+    run("Camera_Turn 2\n");
+    EXPECT_EQ(world.cameraTurns, 2);
+    run("Camera_Turn: 7\n");
+    EXPECT_EQ(world.cameraTurns, 3) << "whole turns dropped";
+    world.clearLevel();
+    EXPECT_EQ(world.cameraTurns, 0) << "a new level starts unturned";
     EXPECT_STREQ(moodAt(world.mood).name, "day");
     EXPECT_STREQ(moodAt(-1).name, "day") << "an index out of the table reads as the default";
     EXPECT_STREQ(moodAt(moodCount()).name, "day");
