@@ -1,17 +1,31 @@
 // Fuzzes the contact rules and explosions: arbitrary bytes become a little
-// level (blocks of any colour index, missiles, pickups, enemy stand-ins),
-// stray and real collision records, explosions with any centre and radius
-// (set off from inside a pass, as the game's callers do), and world passes. Nothing may crash or
-// touch freed memory, and the chain lists never hold a block twice. One world is kept for the run
-// and emptied between inputs, as levels empty it.
+// level (blocks of any colour index, missiles, pickups, the real enemies and
+// stand-ins of any kind), stray and real collision records, explosions with
+// any centre and radius (set off from inside a pass, as the game's callers
+// do), and world passes. The Zealot, Anubis and Colossus wear the enemy
+// tests' small figures, so their stance-driven hits, deaths, drops and the
+// creeper's blast run as in the game. Nothing may crash or touch freed
+// memory, and the chain lists never hold a block twice. One world is kept for
+// the run and emptied between inputs, as levels empty it; both random
+// generators start anew with each input, so an input plays the same alone.
 #include <algorithm> // Required for: std::sort, std::adjacent_find
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iostream> // Required for: std::cout (silenced)
+#include <string>
 #include <vector>
 
+#include "engine/animation/QXQXAChoreographyManagerData.h"
+#include "engine/animation/QXQXSSkeletonData.h"
 #include "game/assets/RYAssets.h"
+#include "game/assets/RYCharacterAssets.h"
+#include "game/enemies/NUAnubis.h"
+#include "game/enemies/NUColossus.h"
+#include "game/enemies/NUCreeper.h"
+#include "game/enemies/RYEnemy.h"
+#include "game/enemies/VOZealot.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYBlockMissile.h"
@@ -22,6 +36,7 @@
 #include "game/objects/RYPickup.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/physics/RYPhysicsWorld.h"
+#include "tests/game/enemies/EnemyFigurePath.h"
 
 namespace {
 
@@ -62,6 +77,35 @@ struct Bomber : RYGameObject {
     }
 };
 
+// A figure of tests/game/enemies/fixtures, read as the game reads its
+// characters but without uploading the bone models (no GL context here).
+struct Figure {
+    QXQXSSkeletonData skeleton;
+    QXQXAChoreographyManagerData choreography;
+
+    Figure(const std::string& folder, const std::string& skeletonFile,
+           const std::string& choreographyFile) {
+        skeleton.parse(enemy_test::figurePath(folder, skeletonFile));
+        choreography.skeleton = &skeleton;
+        choreography.read(enemy_test::figurePath(folder, choreographyFile));
+    }
+};
+
+// A real enemy as a level script makes it: at a point, added, then set up
+// with a patrol area of any bounds (reversed and far-off ones included).
+VOIntelligence* realIntelligence(uint8_t which) {
+    switch (which % 4) {
+    case 0:
+        return new VOZealot;
+    case 1:
+        return new NUAnubis;
+    case 2:
+        return new NUColossus;
+    default:
+        return new NUCreeper;
+    }
+}
+
 const int32_t characterKinds[] = {RYObjectKind::Zealot,     RYObjectKind::ChargingZealot,
                                   RYObjectKind::Anubis,     RYObjectKind::Colossus,
                                   RYObjectKind::Creeper,    RYObjectKind::Blob,
@@ -98,6 +142,8 @@ void resetWorld() {
     world->explosionCounter = 0;
     physicsWorld->collisions.clear();
     endBursts();
+    world->seedPlay(1);
+    world->seedLooks(1);
     player->position = QXVec4(300.0f, 15.0f, 300.0f, 1.0f);
     player->init(physicsWorld, world); // a new record where every input starts
 }
@@ -133,6 +179,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world->addObject(player);
     player->init(physicsWorld, world);
     createParticleColourRamp();
+    // The figures' readers report every file; a fuzzer would print millions.
+    std::cout.rdbuf(nullptr);
+    static Figure twoArmed("NUFigure", "Figure.ryc", "Choreography\\Figure.qxa");
+    static Figure zealot("Zealot", "Zealot.ryc", "Choreography\\Zealot.qxa");
+    FortressEnemySkeleton = FinalBossSkeleton = &twoArmed.skeleton;
+    FortressEnemyChoreography = FinalBossChoreography = &twoArmed.choreography;
+    PrismaticEnemySkeleton = &zealot.skeleton;
+    PrismaticEnemyChoreography = &zealot.choreography;
+    check(!twoArmed.choreography.setIndexMap.empty() && !zealot.choreography.setIndexMap.empty());
     resetWorld(); // the first input starts as every later one does
     return 0;
 }
@@ -141,8 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<int32_t> ids;
     Reader in{data, size};
     int passes = 0;
+    int enemies = 0;
     while (in.more() && ids.size() < 300 && passes < 40) {
-        const uint8_t op = in.byte() % 8;
+        const uint8_t op = in.byte() % 10;
         if (op == 0) {
             RYBlock* block = new RYBlock;
             const int32_t colour = static_cast<int8_t>(in.byte()) % 14;
@@ -212,6 +268,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (op == 6) {
             pass();
             ++passes;
+        } else if (op == 8 && enemies < 12) {
+            // One of the real enemies; a few hits already taken, so that the
+            // contacts of a short input reach its death, drop or blast.
+            VOIntelligence* enemy = realIntelligence(in.byte());
+            enemy->position = in.point();
+            world->addObject(enemy);
+            const int32_t lowX = static_cast<int8_t>(in.byte()) % 24, lowY = in.byte() % 24;
+            const int32_t highX = static_cast<int8_t>(in.byte()) % 24, highY = in.byte() % 24;
+            enemy->setUp(physicsWorld, world, player, 1, lowX, lowY, highX, highY);
+            const int32_t hits = in.byte() % 4;
+            for (int32_t n = 0; n < hits && enemy->healthLeft() > 1; ++n)
+                enemy->hurt(1);
+            ids.push_back(enemy->id);
+            ++enemies;
+        } else if (op == 9 && enemies < 12) {
+            // The cube enemies: basic, shooter, elevator, blob.
+            RYEnemy* enemy = new RYEnemy;
+            const int32_t variant = in.byte() % 4;
+            enemy->position = in.point();
+            enemy->startPosition = enemy->position;
+            if (variant == 2) enemy->topLevel = in.byte() % 8;
+            world->addObject(enemy);
+            enemy->setUp(physicsWorld, world, player, variant);
+            ids.push_back(enemy->id);
+            ++enemies;
         } else {
             player->physicsObject->position = in.point();
             player->health = in.byte() % 6 - 1;

@@ -1,13 +1,15 @@
 // Fuzzes the level interpreter: arbitrary bytes are written to a scratch file
 // and read the way the game reads a level, into a real world with a player.
 // Nothing may crash, hang or grow without bound: loops and object counts are
-// capped per file. The caps are lowered here so that each input stays cheap
-// while the paths that hit them are still taken.
+// capped per file. The caps are lowered for most inputs so that each stays
+// cheap while the paths that hit them are still taken; an input whose last
+// byte is a multiple of eight runs at the game's own caps, so a level that
+// fills them (and the pass and clearing over thousands of objects) runs too.
 #include "fuzz/fuzz_scratch.h"
-#include "game/script/RYLevelFileReader.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsWorld.h"
+#include "game/script/RYLevelFileReader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,16 +46,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world->setUp(physicsWorld, player);
     world->addObject(player);
     player->init(physicsWorld, world);
-    // Clearing a level takes each object out of every used grid cell, so an
-    // input's cost grows with the square of its objects: at 400 a filled
-    // floor took 80 ms, at 50 a few; a loop of a few lines still reaches both caps.
-    world->levelFileReader->loopPassLimit = 250;
-    world->levelFileReader->objectLimit = 50;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_scratch::write(scratchPath, data, size);
+    // The lowered caps: a loop of a few lines still reaches both.
+    const bool gameLimits = size > 0 && data[size - 1] % 8 == 0;
+    world->levelFileReader->loopPassLimit = gameLimits ? RYLevelFileReader::maxLoopPasses : 250;
+    world->levelFileReader->objectLimit = gameLimits ? RYLevelFileReader::maxObjects : 50;
 
     world->levelFileReader->readQuietly(scratchPath);
 

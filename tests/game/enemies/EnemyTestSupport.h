@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "engine/animation/QXQXAChoreographyManagerData.h"
@@ -21,23 +20,12 @@
 #include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/physics/RYPhysicsWorld.h"
+#include "tests/game/enemies/EnemyFigurePath.h"
 
 namespace enemy_test {
 
 inline float cellCentre(int32_t cell) {
     return 30.0f * static_cast<float>(cell) + 15.0f;
-}
-
-// A file of the test figure in fixtures/<figure>, as a data path (backslashes,
-// relative to the run directory) the way the game names its files.
-inline std::string figurePath(const std::string& figure, const std::string& relative) {
-    std::string path = std::filesystem::relative(std::filesystem::path(CELLBREAKER_SOURCE_DIR) /
-                                                     "tests/game/enemies/fixtures" / figure,
-                                                 std::filesystem::current_path())
-                           .generic_string();
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path + "\\" + relative;
 }
 
 // A test figure's data, its bone model uploaded only when asked (a GL
