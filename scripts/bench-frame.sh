@@ -3,9 +3,11 @@
 # plays the dense test level (a full floor layer of blocks, two more layers
 # half full, a dozen pickups, help signs and enemies) for 20,000 frames with
 # LLVMpipe limited to two threads, and prints the runner's figures: median
-# and 99th percentile of update and render per frame, their sum (the budget
-# is 8 ms at the 99th percentile) and the resident memory after 2,000 and
-# 20,000 frames (within 5 % of each other). A script, not a test.
+# and 99th percentile of update and render per frame, their sum, the draw
+# calls and triangles per frame, then the same run's empty frame (clear, HUD,
+# swap) and the ratio of the two 99th percentiles (the goal: 2.5 at most),
+# and the resident memory after 2,000 and 20,000 frames (within 5 % of each
+# other). A script, not a test.
 # Usage: scripts/bench-frame.sh [frames]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,10 +19,10 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" --target cellbreaker-replay run_data
 printf '%s\n' "$fixtures/dense.lvl" > "$build/bench-levels.txt"
 cd "$build/run"
-args="--quiet --frames $frames --memory-at 2000,$((frames - 1)) --level-list $build/bench-levels.txt $fixtures/dense.replay"
+args="--quiet --frames $frames --empty-frames 1000 --memory-at 2000,$((frames - 1)) --level-list $build/bench-levels.txt $fixtures/dense.replay"
 export LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy
 if [ -n "${DISPLAY:-}" ]; then
   "$build/cellbreaker-replay" $args
 else
   xvfb-run -a -s '-screen 0 1024x768x24' "$build/cellbreaker-replay" $args
-fi | grep -E '^(frames|update|render|draw|memory|replay)'
+fi | grep -E '^(frames|update|render|draw|triangles|empty|memory|replay)'

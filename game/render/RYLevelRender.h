@@ -46,7 +46,8 @@ enum class RYContentPass { Lit, Shadow };
 
 // Draws the level content of world into transformations with program (already
 // current, matrix locations bound), in the order objects, help symbols, floor,
-// particles. Shared by the on-screen and the shadow passes.
+// particles. Shared by the on-screen and the shadow passes; the shadow pass
+// leaves the particles out.
 void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program,
                       RYContentPass pass = RYContentPass::Lit);
 

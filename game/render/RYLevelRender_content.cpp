@@ -350,7 +350,10 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
         figure.first->render(transformations, program);
     }
 
-    if (world.particlePool) drawParticles(*world.particlePool, transformations, program);
+    // Particles glow and live a second: their shadows would be specks under a
+    // burst of hundreds, each as dear to draw as the particle itself.
+    if (world.particlePool && pass == RYContentPass::Lit)
+        drawParticles(*world.particlePool, transformations, program);
     // Chips and flashes are too small and short to shadow anything.
     if (pass == RYContentPass::Lit && world.blasts) world.blasts->render(transformations, program);
 

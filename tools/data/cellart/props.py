@@ -118,10 +118,11 @@ def destroy_ammo():
 
 
 def particle():
-    """A small bevelled cube: its colour comes from the particle's own material."""
+    """A small cube: its colour comes from the particle's own material. Plain,
+    as an explosion draws hundreds: a bevel would be a pixel at its size."""
     mesh = Mesh("Particle")
     m = mesh.material(Material("Particle", (1.0, 1.0, 1.0)))
-    shapes.chamfered_box(mesh, m, (2.0, 2.0, 2.0), 0.6)
+    shapes.chamfered_box(mesh, m, (2.0, 2.0, 2.0), 0.0)
     return mesh
 
 

@@ -44,10 +44,20 @@ def affine_merge(dst, src, matrix, offset=(0.0, 0.0, 0.0)):
             dst.smooth_tri(mat.name, p, n)
 
 
+# The share of the designed rings and sectors every round part is made with.
+# Characters are drawn in the lit and the shadow pass every frame, and at play
+# distance a part of two thirds the facets shows no difference.
+DETAIL = 0.65
+
+
+def _detail(count, least):
+    return max(least, int(round(count * DETAIL)))
+
+
 def ellipsoid(mesh, mat, centre, radii, rings=10, sectors=16):
     unit = Mesh("unit")
     shapes.sphere(unit, unit.material(mesh_material(mesh, mat)), (0.0, 0.0, 0.0), 1.0,
-                  rings, sectors)
+                  _detail(rings, 4), _detail(sectors, 6))
     affine_merge(mesh, unit, np.diag(radii), centre)
 
 
@@ -63,7 +73,8 @@ def limb(mesh, mat, a, b, ra, rb, sectors=10, caps=True):
     d = sub(b, a)
     length = math.sqrt(dot(d, d))
     profile = []
-    steps = 4
+    steps = 3
+    sectors = _detail(sectors, 6)
     if caps:
         for k in range(steps + 1):
             phi = -math.pi / 2.0 + (math.pi / 2.0) * k / steps
@@ -79,6 +90,7 @@ def limb(mesh, mat, a, b, ra, rb, sectors=10, caps=True):
 def lathe(mesh, mats, profile, axis=(0.0, 1.0, 0.0), origin=(0.0, 0.0, 0.0), sectors=12,
           phase=0.0):
     """Surface of revolution [(t, r), ...] along `axis`; end points of radius 0 close it."""
+    sectors = _detail(sectors, 6)
     shapes.revolve(mesh, mats, profile, sectors, origin=origin, axis=axis, phase=phase)
 
 
