@@ -9,6 +9,8 @@
 
 namespace {
 
+bool packedShadowMapsPreferred = false;
+
 bool hasExtension(const char* name) {
     const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return list != nullptr && std::strstr(list, name) != nullptr;
@@ -22,17 +24,19 @@ bool isWebGL2() {
 QXShadowMapFormat findShadowMapFormat() {
     QXShadowMapFormat found;
     found.linear = hasExtension("OES_texture_float_linear");
-    if (isWebGL2() && hasExtension("EXT_color_buffer_float")) {
+    if (!packedShadowMapsPreferred && isWebGL2() && hasExtension("EXT_color_buffer_float")) {
         found.internalFormat = GL_RG32F;
         found.format = GL_RG;
         found.type = GL_FLOAT;
-    } else if (hasExtension("OES_texture_float") && hasExtension("WEBGL_color_buffer_float")) {
+    } else if (!packedShadowMapsPreferred && hasExtension("OES_texture_float") &&
+               hasExtension("WEBGL_color_buffer_float")) {
         // WebGL 1 knows no two-channel float textures; the blue and alpha
         // channels go unused.
         found.internalFormat = GL_RGBA;
         found.format = GL_RGBA;
         found.type = GL_FLOAT;
     } else {
+        // No float target: packed distances in 8-bit texels, read nearest.
         found.internalFormat = GL_RGBA;
         found.format = GL_RGBA;
         found.type = GL_UNSIGNED_BYTE;
@@ -43,6 +47,10 @@ QXShadowMapFormat findShadowMapFormat() {
 }
 
 } // namespace
+
+void preferPackedShadowMaps() {
+    packedShadowMapsPreferred = true;
+}
 
 GLenum quadPrimitive() {
     return GL_TRIANGLE_FAN;
@@ -85,6 +93,8 @@ GLenum depthRenderBufferFormat(GLenum requested) {
 }
 
 #else
+
+void preferPackedShadowMaps() {}
 
 GLenum quadPrimitive() {
     return GL_QUADS;

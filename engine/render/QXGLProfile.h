@@ -27,5 +27,9 @@ GLenum clampWrap();
 std::string shaderHeader(GLenum shaderType);
 // The best shadow-map storage this GL offers; asks the context once.
 const QXShadowMapFormat& shadowMapFormat();
+// Makes the browser build take the 8-bit shadow maps even where float ones
+// exist, to see and test what a browser without them shows. Call before the
+// first shadowMapFormat; the desktop build ignores it.
+void preferPackedShadowMaps();
 // The internal format for a depth render buffer asked for as GL_DEPTH_COMPONENT.
 GLenum depthRenderBufferFormat(GLenum requested);

@@ -61,5 +61,6 @@ void QXSpotLight::renderShadowMap() {
     shadowRender->begin();
     shadowRender->draw();
     shadowRender->end();
-    blur.draw();
+    // Packed distances are digits, not moments: blurred, they would mean nothing.
+    if (shadowMapFormat().isFloat) blur.draw();
 }

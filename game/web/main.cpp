@@ -2,6 +2,8 @@
 // its address's parameters over as arguments: none plays the game, and
 // "--replay NAME" plays the solution replay /replays/NAME through the replay
 // runner, one frame per animation frame, printing the desktop runner's lines.
+// "--packed-shadow-maps" (?packed-shadow-maps) draws as a browser without
+// float render targets would.
 // The browser owns the loop: each frame function returns to it, and the
 // engine's frame period becomes the main loop's timer.
 #include <emscripten.h>
@@ -9,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/render/QXGLProfile.h"
 #include "game/RYGameEngine.h"
 #include "game/web/RYWebReplay.h"
 
@@ -28,6 +31,8 @@ void gameFrame() {
 
 int main(int argc, char** argv) {
     std::cout << "HELLO WORLD" << std::endl;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--packed-shadow-maps") preferPackedShadowMaps();
     if (argc >= 3 && std::string(argv[1]) == "--replay") return startWebReplay(argc, argv);
     engine = new RYGameEngine;
     if (!engine->start(argc, argv)) {

@@ -7,12 +7,14 @@
         frame, and with the desktop RUNNER (no drawing). Both must pass the
         replay's checks, print the same state hashes, and the page must show
         no WebGL error.
-    web_test.py shots WEB_BUILD RUNNER REPLAY OUT
+    web_test.py shots WEB_BUILD RUNNER REPLAY OUT [PAGE_OPTION]
         Plays a replay with screenshot lines in both (the desktop one drawn
         too) and compares each pair of pictures: the menu's within a close
         tolerance, the level's within a looser one (the two GLs shade and
         filter differently). The pictures and their difference images go into
-        OUT.
+        OUT. PAGE_OPTION "packed-shadow-maps" draws the page as a browser
+        without float render targets would: hard shadows instead of soft
+        ones, held to a looser tolerance still.
 
     web_test.py names WEB_BUILD
         Replay names that are not plain file names of /replays (a path out
@@ -34,6 +36,7 @@ HASH = re.compile(r"^frame \d+ hash [0-9a-f]{16}$")
 # Per picture: the largest share of pixels allowed to differ by more than 24
 # of 255 in some channel, and the largest mean difference per channel.
 TOLERANCES = {"web-start-screen.png": (0.001, 0.5), "web-first-level.png": (0.02, 2.0)}
+PACKED_TOLERANCES = {"web-start-screen.png": (0.001, 0.5), "web-first-level.png": (0.02, 3.0)}
 
 
 def desktop(runner, replay, *options):
@@ -101,11 +104,13 @@ def compare(web_picture, desktop_picture, difference_path, tolerance):
     return None
 
 
-def test_shots(build, runner, replay, out):
+def test_shots(build, runner, replay, out, page_option=None):
     failures = []
     os.makedirs(out, exist_ok=True)
     name = os.path.basename(replay)
-    status, lines, errors = run_page(build, web(build, name, "check-gl"), timeout=300,
+    options = ["check-gl"] + ([page_option] if page_option else [])
+    tolerances = PACKED_TOLERANCES if page_option == "packed-shadow-maps" else TOLERANCES
+    status, lines, errors = run_page(build, web(build, name, *options), timeout=300,
                                      shots=out, echo=False)
     print("\n".join(l for l in lines if l.startswith("replay")))
     if status != 0:
@@ -132,7 +137,7 @@ def test_shots(build, runner, replay, out):
             continue
         failure = compare(web_picture, desktop_picture,
                           os.path.join(out, "difference-" + picture),
-                          TOLERANCES.get(picture, (0.08, 6.0)))
+                          tolerances.get(picture, (0.08, 6.0)))
         if failure:
             failures.append(failure)
     return report_failures(failures)
@@ -163,7 +168,7 @@ def main():
         return test_names(sys.argv[2])
     if len(sys.argv) == 5 and sys.argv[1] == "replay":
         return test_replay(*sys.argv[2:])
-    if len(sys.argv) == 6 and sys.argv[1] == "shots":
+    if len(sys.argv) in (6, 7) and sys.argv[1] == "shots":
         return test_shots(*sys.argv[2:])
     print(__doc__)
     return 2

@@ -52,7 +52,17 @@ float visibility(sampler2D shadowMap, vec4 clip, float distanceToLight) {
     vec2 device = clip.xy / clip.w;
     float cone = 1.0 - smoothstep(0.85, 1.0, length(device));
     if (cone <= 0.0) return 0.0;
+#ifdef QX_SHADOW_MAP_PACKED
+    // The distance alone, as the shadow pass packed it: the moments of a
+    // sharp edge, which Chebyshev's bound turns into a hard shadow. Unblurred
+    // and read nearest, the map needs a wider bias than the moments' (5 %)
+    // to keep the floor's grooves from shadowing the floor.
+    const vec4 digitWeights = vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0);
+    float stored = 1.05 * 4096.0 * dot(texture2D(shadowMap, device * 0.5 + 0.5), digitWeights);
+    vec2 moments = vec2(stored, stored * stored);
+#else
     vec2 moments = texture2D(shadowMap, device * 0.5 + 0.5).xy;
+#endif
     // The small bias and variance floor, relative to the distance, absorb
     // the rounding of depth squared in single precision.
     float depth = distanceToLight * (1.0 - 0.002);
