@@ -20,6 +20,7 @@ QXOBJData* YellowBlockModel = nullptr;
 QXOBJData* BlackBlockModel = nullptr;
 QXOBJData* GoalBlockModel = nullptr;
 QXOBJData* PurpleBlockModel = nullptr;
+QXOBJData* BlobModel = nullptr;
 QXOBJData* MissileHeadModel = nullptr;
 QXOBJData* MissileTailModel = nullptr;
 QXOBJData* ShadowModel = nullptr;
@@ -65,6 +66,7 @@ const ModelRow modelRows[] = {
     {&BlackBlockModel, "Data\\Block\\Models\\BlackBlock.obj"},
     {&GoalBlockModel, "Data\\Block\\Models\\GoalBlock.obj"},
     {&PurpleBlockModel, "Data\\Block\\Models\\PurpleBlock.obj"},
+    {&BlobModel, "Data\\Enemies\\Blob\\Blob.obj"},
     {&MissileHeadModel, "Data\\Attack\\Missile\\Models\\MissileHead.obj"},
     {&MissileTailModel, "Data\\Attack\\Missile\\Models\\MissileTail.obj"},
     {&ShadowModel, "Data\\Status\\Shadow\\Shadow.obj"},

@@ -26,6 +26,7 @@ extern QXOBJData* YellowBlockModel;
 extern QXOBJData* BlackBlockModel;
 extern QXOBJData* GoalBlockModel;
 extern QXOBJData* PurpleBlockModel;
+extern QXOBJData* BlobModel; // the blob's own figure; the purple block stands in without it
 extern QXOBJData* MissileHeadModel;
 extern QXOBJData* MissileTailModel;
 extern QXOBJData* ShadowModel; // the player's shadow disc

@@ -21,7 +21,7 @@ QXOBJData* RYEnemy::model() const {
     case elevator:
         return YellowBlockModel;
     case blob:
-        return PurpleBlockModel;
+        return BlobModel ? BlobModel : PurpleBlockModel;
     default:
         return GreenBlockModel;
     }

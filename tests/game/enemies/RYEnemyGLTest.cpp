@@ -1,5 +1,5 @@
-// Basic enemies and the Zealot drawn for real: each variant shows its block
-// model (pet green, shooter red, elevator yellow, blob purple) at its
+// Basic enemies and the Zealot drawn for real: each variant shows its model
+// (pet green, shooter red, elevator yellow blocks, the blob a purple dome) at its
 // position through the default program and the on-screen pass, the Zealot
 // shows its figure (the test figure fixtures/Zealot, a green box narrow in
 // z) turned to its heading, and drawing leaves the matrix stack as found.
@@ -36,6 +36,7 @@ bool startOnce() {
             {&RedBlockModel, "Data\\Block\\Models\\RedBlock.obj"},
             {&YellowBlockModel, "Data\\Block\\Models\\YellowBlock.obj"},
             {&PurpleBlockModel, "Data\\Block\\Models\\PurpleBlock.obj"},
+            {&BlobModel, "Data\\Enemies\\Blob\\Blob.obj"},
         };
         for (const Slot& s : slots) {
             *s.slot = new QXOBJData;
@@ -74,7 +75,9 @@ TEST(RYEnemyGL, EachVariantShowsItsBlockModel) {
     s.draw();
     // Off the faces' centre lines, where the models' emblems do not reach.
     const Pixel pet = s.at(8, 22, 30), shooter = s.at(68, 22, 30), elevator = s.at(128, 22, 30);
-    const Pixel blob = s.at(188, 22, 30), unknown = s.at(248, 22, 30);
+    // The blob is its own rounded figure: purple low on its front, nothing
+    // where a block would have its upper corner.
+    const Pixel blob = s.at(195, 4, 28), unknown = s.at(248, 22, 30);
     EXPECT_GT(pet.g, pet.r + 40) << int(pet.r) << " " << int(pet.g) << " " << int(pet.b);
     EXPECT_GT(shooter.r, shooter.g + 60);
     EXPECT_GT(shooter.r, shooter.b + 60);
@@ -85,6 +88,7 @@ TEST(RYEnemyGL, EachVariantShowsItsBlockModel) {
     EXPECT_EQ(unknown.r, pet.r);
     EXPECT_EQ(unknown.g, pet.g);
     EXPECT_EQ(unknown.b, pet.b);
+    EXPECT_TRUE(dark(s.at(208, 28, 30))) << "the blob is no block";
     EXPECT_TRUE(dark(s.at(45, 15, 30))) << "the gap between two enemies stays empty";
 }
 

@@ -26,6 +26,7 @@ LIMITS = {
     "Data/Attack/Missile/Models/MissileHead": (((-6.0, -6.0, 0.0), (6.0, 6.0, 8.0)), "inside"),
     "Data/Attack/Missile/Models/MissileTail": (((-6.0, -6.0, -8.0), (6.0, 6.0, 0.0)), "inside"),
     "Data/Particles/Particle": (((-3.0, -3.0, -3.0), (3.0, 3.0, 3.0)), "inside"),
+    "Data/Enemies/Blob/Blob": (CELL, "inside"),
     "Data/Status/Shadow/Shadow": (((-15.0, -0.01, -15.0), (15.0, 0.01, 15.0)), "inside"),
     "Data/Text/HelpSymbol": (CELL, "inside"),
 }

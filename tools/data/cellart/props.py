@@ -145,6 +145,30 @@ HELP_BODY = (0.10, 0.20, 0.58)
 HELP_GLYPH = (1.0, 0.84, 0.25)
 
 
+def blob():
+    """A squat glossy dome with two big eyes looking along +z: a creature, never
+    taken for a block. Its bottom is the cell's floor (-15); it fills less than
+    the cell, so the ground shadow shows round it."""
+    mesh = Mesh("Blob")
+    body = mesh.material(Material("BlobBody", (0.58, 0.18, 0.80), ka=(0.62, 0.22, 0.86),
+                                  ks=(0.9, 0.8, 1.0), ns=64.0))
+    belly = mesh.material(Material("BlobBelly", (0.86, 0.56, 0.98), ks=(0.6, 0.5, 0.7)))
+    white = mesh.material(Material("BlobEyeWhite", (0.96, 0.96, 0.96), ka=(1.2, 1.2, 1.2),
+                                   ks=(0.5, 0.5, 0.5)))
+    pupil = mesh.material(Material("BlobPupil", (0.05, 0.03, 0.08), ks=(0.9, 0.9, 0.9)))
+    # Profile (height above the centre, radius), bottom to top: a flat foot, a
+    # bulging skirt and a rounded crown.
+    skirt = [(-15.0, 0.0), (-15.0, 11.5), (-13.0, 13.2), (-10.0, 13.6)]
+    crown = [(-10.0, 13.6), (-6.0, 13.0), (-2.0, 11.6), (1.5, 9.4), (4.0, 6.6), (5.6, 3.6),
+             (6.2, 0.0)]
+    shapes.revolve(mesh, [belly], skirt, 24, axis=(0.0, 1.0, 0.0))
+    shapes.revolve(mesh, [body], crown, 24, axis=(0.0, 1.0, 0.0))
+    for side in (-1.0, 1.0):
+        shapes.sphere(mesh, white, (side * 4.6, -3.0, 9.6), 3.6, rings=8, sectors=12)
+        shapes.sphere(mesh, pupil, (side * 4.4, -2.6, 12.6), 1.7, rings=6, sectors=10)
+    return mesh
+
+
 def help_symbol():
     """A blue lantern with a glowing '?' on each side and on top: some face always
     looks at the camera the right way round while it spins about y. A box of
@@ -182,6 +206,7 @@ PROPS = {
     "Data/Items/Models/BlueAmmo": blue_ammo,
     "Data/Items/Models/DestroyAmmo": destroy_ammo,
     "Data/Particles/Particle": particle,
+    "Data/Enemies/Blob/Blob": blob,
     "Data/Text/HelpSymbol": help_symbol,
 }
 
