@@ -26,11 +26,11 @@ list(FILTER RY_SOURCES EXCLUDE REGEX "/game/web/")
 add_library(ry STATIC ${RY_SOURCES})
 target_link_libraries(ry PUBLIC qx)
 
-# The replay pieces the page needs: reading a replay, running it, the state
-# hash. Screenshots leave the page as pixels (game/web) instead of PNG files.
+# The replay pieces the page needs beside the game's own reader (game/replay):
+# running a replay and the state hash. Screenshots leave the page as pixels
+# (game/web) instead of PNG files.
 set(replay_dir ${CMAKE_SOURCE_DIR}/game/tools/replay)
-add_library(ryreplay STATIC ${replay_dir}/RYGameStateHash.cpp ${replay_dir}/RYReplay.cpp
-  ${replay_dir}/RYReplayRunner.cpp)
+add_library(ryreplay STATIC ${replay_dir}/RYGameStateHash.cpp ${replay_dir}/RYReplayRunner.cpp)
 target_link_libraries(ryreplay PUBLIC ry)
 
 if(CELLBREAKER_WEB_RUN_DIR)
@@ -48,7 +48,7 @@ endif()
 # Solution replays travel with the page, so that cellbreaker.html?replay=...
 # plays one of them.
 set(CELLBREAKER_WEB_REPLAYS ${CMAKE_BINARY_DIR}/replays)
-file(GLOB web_replays CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/levels/*.replay
+file(GLOB web_replays CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/Data/Solutions/*.replay
   ${CMAKE_SOURCE_DIR}/tests/web/*.replay)
 set(web_replays_stamp ${CMAKE_BINARY_DIR}/replays.stamp)
 add_custom_command(OUTPUT ${web_replays_stamp}

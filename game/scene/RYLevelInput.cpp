@@ -20,6 +20,10 @@ bool isTurnKey(int sym) {
 
 void RYLevelInput::keyDown(int sym) {
     scene->observeKeyDown(sym);
+    pressKey(sym);
+}
+
+void RYLevelInput::pressKey(int sym) {
     // Any key ends the ending's display and still does what it does.
     scene->statusRender.feedback.endEnding();
     RYMainCharacter& player = scene->player;
@@ -108,6 +112,9 @@ void RYLevelInput::keyDown(int sym) {
         break;
     case SDLK_F12:
         scene->loadCurrentLevel();
+        break;
+    case SDLK_h:
+        scene->startDemonstration();
         break;
     default:
         break;

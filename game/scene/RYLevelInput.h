@@ -2,7 +2,8 @@
 // only), Space jumps, Enter/z, c and x fire gray, red and destroy missiles,
 // a and d turn the camera by quarter turns, s and w raise and lower it,
 // Escape pauses, + = - 0 9 m n set volumes and music, F5 F6 F12 change or
-// restart the level. Key symbols are SDL 1.2 SDLKey values.
+// restart the level, h plays the level's solution as a demonstration. Key
+// symbols are SDL 1.2 SDLKey values.
 #pragma once
 
 #include "engine/runtime/QXInput.h"
@@ -18,7 +19,9 @@ struct RYLevelInput : QXInput {
     void keyDown(int sym) override;
     void quit() override; // the scene's result := -1
 
-    // The release of a held key without telling the observer: the menus use
-    // it to let go of keys pressed during play.
+    // A press and a release without telling the observer: the menus use the
+    // release to let go of keys pressed during play, a demonstration both to
+    // play its keys (the observer hears only what the player pressed).
+    void pressKey(int sym);
     void releaseKey(int sym);
 };

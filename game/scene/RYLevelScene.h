@@ -19,7 +19,9 @@
 #include "game/render/RYLevelRender.h"
 #include "game/render/RYLevelShadow.h"
 #include "game/render/RYStatusRender.h"
+#include "game/replay/RYDemonstration.h"
 #include "game/scene/RYCamera.h"
+#include "game/scene/RYDemonstrationInput.h"
 #include "game/scene/RYLevelInput.h"
 #include "game/scene/RYMenuScreen.h"
 #include "game/scene/RYMovementInput.h"
@@ -63,6 +65,8 @@ struct RYLevelScene : QXScene {
     int32_t frameNumber = 0; // updates completed, in menus and in play
     int32_t goalCount = 0;   // how often a goal has been reached (goalReached is cleared at once)
     RYLevelSceneInputObserver* inputObserver = nullptr; // told every key event; not owned
+    RYDemonstration demonstration;           // the level's solution while it plays (h in a level)
+    RYDemonstrationInput demonstrationInput; // the keys while it plays
 
     RYLevelScene();
     ~RYLevelScene() override;
@@ -82,8 +86,17 @@ struct RYLevelScene : QXScene {
     // What the player sees and hears when a goal is reached, before the next
     // level starts: the fanfare, the banner, after the last level the ending.
     void celebrateGoal();
+    // One frame of a demonstration: its keys of this frame to the level keys.
+    void playDemonstrationFrame();
     void resetCamera();
     void playRandomTrack();
+    // h in a level: restarts it and plays its solution (RYDemonstration.h)
+    // from the level's start, with the play generator seeded as the solution
+    // was; a level without a solution prints why and stays as it is.
+    void startDemonstration();
+    // A key, the goal, a death or the demonstration's end: the keys it held
+    // are let go and the level restarts for the player.
+    void endDemonstration();
     void updateMovement();
     void updateCamera();
 

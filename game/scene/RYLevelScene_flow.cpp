@@ -45,3 +45,25 @@ void RYLevelScene::resetCamera() {
     camera.reset();
     if (world.cameraTurns != 0) camera.startTurned(world.cameraTurns);
 }
+
+void RYLevelScene::startDemonstration() {
+    if (currentLevel < 0 || currentLevel >= static_cast<int32_t>(levelFiles.size())) return;
+    if (!demonstration.load(RYDemonstration::solutionFileOf(levelFiles[currentLevel]))) return;
+    // The solution starts with no key held and the camera as a level starts.
+    movement = RYMovementInput();
+    camera = RYCamera();
+    player.orientation = QXQuat(0.0f, 0.0f, 0.0f, 1.0f);
+    loadCurrentLevel();
+    world.seedPlay(demonstration.seed);
+    demonstration.start();
+    statusRender.feedback.demonstration = true;
+}
+
+void RYLevelScene::endDemonstration() {
+    if (!demonstration.active) return;
+    demonstration.active = false;
+    statusRender.feedback.demonstration = false;
+    movement = RYMovementInput();
+    camera = RYCamera();
+    loadCurrentLevel();
+}

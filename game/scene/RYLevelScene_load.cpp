@@ -47,6 +47,7 @@ bool RYLevelScene::load() {
     // 3: the level keys are current until the first update hands over.
     levelInput.scene = this;
     levelInput.movement = &movement;
+    demonstrationInput.scene = this;
     input = &levelInput;
 
     // 4

@@ -20,6 +20,7 @@ int RYLevelScene::update() {
         return result;
     }
     input = &levelInput;
+    if (demonstration.active) playDemonstrationFrame();
     if (musicHasStopped()) playRandomTrack();
     world.runPass();
     updateMovement();
@@ -50,23 +51,49 @@ int RYLevelScene::update() {
     if (player.deathFinished) {
         player.deathFinished = false;
         resetCamera();
-        loadCurrentLevel();
+        if (demonstration.active)
+            endDemonstration();
+        else
+            loadCurrentLevel();
     }
     if (player.goalReached) {
         player.goalReached = false;
         ++goalCount;
         celebrateGoal();
-        nextLevel();
+        // A demonstration shows the way; the level is then the player's to play.
+        if (demonstration.active)
+            endDemonstration();
+        else
+            nextLevel();
     }
     ++frameNumber;
     return result;
 }
 
+void RYLevelScene::playDemonstrationFrame() {
+    // The keys reach the level keys before the world's pass, as a pressed
+    // key reaches them in the frame's event dispatch.
+    std::vector<RYReplayInput> due;
+    if (!demonstration.step(due)) {
+        endDemonstration();
+        return;
+    }
+    for (const RYReplayInput& key : due) {
+        if (key.kind == RYReplayInput::KeyDown)
+            levelInput.pressKey(key.sym);
+        else if (key.kind == RYReplayInput::KeyUp)
+            levelInput.releaseKey(key.sym);
+    }
+    // The player's keys go to the demonstration's handler until it ends.
+    if (demonstration.active) input = &demonstrationInput;
+}
+
 void RYLevelScene::celebrateGoal() {
     playSound(levelCompleteSound);
     statusRender.feedback.showLevelComplete();
-    // The last level restarts itself: the ending shows over it.
-    if (currentLevel >= static_cast<int32_t>(levelFiles.size()) - 1)
+    // The last level restarts itself: the ending shows over it (not after a
+    // demonstration, which only showed the way).
+    if (!demonstration.active && currentLevel >= static_cast<int32_t>(levelFiles.size()) - 1)
         statusRender.feedback.showEnding(static_cast<int32_t>(levelFiles.size()));
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/tools/replay/RYReplay.h"
+#include "game/replay/RYReplay.h"
 #include "game/tools/replay/RYReplayRunner.h"
 
 namespace {

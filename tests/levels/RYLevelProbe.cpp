@@ -22,7 +22,7 @@
 #include "game/RYGameEngine.h"
 #include "game/objects/RYGameObject.h"
 #include "game/scene/RYLevelScene.h"
-#include "game/tools/replay/RYReplay.h"
+#include "game/replay/RYReplay.h"
 
 namespace {
 

@@ -10,7 +10,10 @@ chosen frames, and each picture is checked where a person would see a fault:
 - the top rows of every picture show the sky, not black;
 - a blast (level 7's fuse) flashes: its frame is brighter than the one before.
 
-    sight.py RUNNER LEVELS_DIR OUT_DIR
+    sight.py RUNNER LEVELS_DIR SOLUTIONS_DIR OUT_DIR
+
+The fixtures are found under LEVELS_DIR, the campaign's solutions (the
+game's data) under SOLUTIONS_DIR.
 """
 import os
 import subprocess
@@ -48,13 +51,14 @@ def silhouette(pixel):
 
 
 def main():
-    runner, levels, out = sys.argv[1:4]
+    runner, levels, solutions, out = sys.argv[1:5]
     os.makedirs(out, exist_ok=True)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
     failures = 0
     for replay in sorted({s[0] for s in SHOTS}):
         stem = os.path.splitext(os.path.basename(replay))[0]
-        text = open(os.path.join(levels, replay)).read()
+        text = open(os.path.join(levels if replay.startswith("fixtures/") else solutions,
+                                 replay)).read()
         path = os.path.join(out, stem + ".replay")
         with open(path, "w") as f:
             f.write(text + "\n")

@@ -30,7 +30,7 @@ set(web_page_tests web_shots web_shots_packed_shadow_maps web_replay_names)
 foreach(level Level01 Level15)
   add_test(NAME web_solution_${level}
     COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py replay ${web_build_dir}
-            $<TARGET_FILE:cellbreaker-replay> ${CMAKE_SOURCE_DIR}/tests/levels/${level}.replay
+            $<TARGET_FILE:cellbreaker-replay> ${CMAKE_SOURCE_DIR}/data/Data/Solutions/${level}.replay
     WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
   list(APPEND web_page_tests web_solution_${level})
 endforeach()

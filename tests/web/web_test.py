@@ -2,8 +2,8 @@
 """The browser build's tests: a replay in headless Chromium against the desktop runner.
 
     web_test.py replay WEB_BUILD RUNNER REPLAY
-        Plays REPLAY (a file packed with the page, such as tests/levels/
-        Level01.replay) in the page, drawn and with GL errors asked for every
+        Plays REPLAY (a file packed with the page, such as
+        data/Data/Solutions/Level01.replay) in the page, drawn and with GL errors asked for every
         frame, and with the desktop RUNNER (no drawing). Both must pass the
         replay's checks, print the same state hashes, and the page must show
         no WebGL error.

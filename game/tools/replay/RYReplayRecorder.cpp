@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "game/tools/replay/RYReplay.h"
+#include "game/replay/RYReplay.h"
 
 bool RYReplayRecorder::open(const std::string& path, uint32_t seed) {
     out.open(path, std::ios::out | std::ios::trunc);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/RYGameEngine.h"
-#include "game/tools/replay/RYReplay.h"
+#include "game/replay/RYReplay.h"
 
 struct RYLevelScene;
 

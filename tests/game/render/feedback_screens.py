@@ -12,7 +12,7 @@ menus, and the pictures are checked where a player would look.
 - the volume bars changing with a preset, and the three preset screens
   named apart.
 
-    feedback_screens.py RUNNER LEVELS_DIR OUT_DIR
+    feedback_screens.py RUNNER SOLUTIONS_DIR OUT_DIR
 """
 import os
 import subprocess
@@ -82,7 +82,7 @@ def shot(out_dir, name):
 
 
 def main():
-    runner, levels_dir, out_dir = sys.argv[1:4]
+    runner, levels_dir, out_dir = sys.argv[1:4]  # the solutions
     os.makedirs(out_dir, exist_ok=True)
     failures = []
 

@@ -3,7 +3,7 @@
 // back as a player would see them: the start image, the band over the
 // selected menu item moving down with the selection, the heart at the top
 // left and the counters at the top right in play.
-#include "game/tools/replay/RYReplay.h"
+#include "game/replay/RYReplay.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

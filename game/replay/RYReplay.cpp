@@ -1,7 +1,7 @@
 // Reading and writing replay files; see RYReplay.h and docs/replay-format.md.
 // A line is split at blanks; the key name is the rest of the line after the
 // verb, since SDL names such as "left shift" hold blanks themselves.
-#include "game/tools/replay/RYReplay.h"
+#include "game/replay/RYReplay.h"
 
 #include <SDL.h>
 
