@@ -28,8 +28,10 @@ TIMEOUT = 120  # seconds for one game run; a hang is a failure
 # Loaded only when asked for, so a short run that never plays them cannot
 # name them: sound effects are read each time one plays, and the level scene
 # starts one random music track of the thirteen; the creeper's model is read
-# when the first creeper appears.
-LOADED_ON_DEMAND = ("Data/Sounds/", "data/music/", "Data/Character/RolliePollie/")
+# when the first creeper appears; a level's solution when h asks for its
+# demonstration (the run asks for the first level's).
+LOADED_ON_DEMAND = ("Data/Sounds/", "data/music/", "Data/Character/RolliePollie/",
+                    "Data/Solutions/")
 # Files that make the run draw: the point of damaging them is what drawing does with the result.
 DRAWN_SUFFIXES = (".vs", ".fs", ".png", ".obj", ".mtl")
 LEVEL_LIST = "Data/Level List.txt"
@@ -100,7 +102,8 @@ def listed_levels(run_dir):
 
 
 def replay_text(files, kind, levels):
-    # Menu keys, a new game, movement, jumps and fire, a pause: enough to make
+    # Menu keys, a new game, movement, jumps and fire, the demonstration
+    # (its solution read, whatever became of it), a pause: enough to make
     # the game load a level and read what it reads in play. A batch holding
     # levels then steps through the whole list (F6, every other frame), since
     # a level is read only when it is reached.
@@ -110,7 +113,8 @@ def replay_text(files, kind, levels):
     lines = ["seed 7", "frames %d" % frames,
              "2 down return", "3 up return", "6 down return", "7 up return",
              "9 down up", "10 down space", "12 up space", "13 down z", "14 up z",
-             "16 down x", "17 up x", "18 down c", "19 up c", "24 up up"]
+             "16 down x", "17 up x", "18 down c", "19 up c", "20 down h", "21 up h",
+             "24 up up"]
     lines += ["25 down escape", "26 up escape", "27 down escape", "28 up escape"]
     for step in range(frames - FRAMES):
         if step % 2 == 0:

@@ -79,6 +79,7 @@ CONTROLS = [
     (["N"], "Next music track"),
     (["F5", "F6"], "Previous / next level"),
     (["F12"], "Restart the level"),
+    (["H"], "Watch the level's solution"),
 ]
 
 
