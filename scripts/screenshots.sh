@@ -44,8 +44,14 @@ play blocks.replay --level-list "$shots/blocks-levels.txt" \
 play enemies.replay --level-list "$shots/enemies-levels.txt" \
   --colours enemies=red,yellow,green,purple --distinct
 
+# What the game tells the player: the goal's banner and the ending, from the
+# first and the last level's solutions (checked as the test checks them).
+(cd "$build/run" && run "$python" "$root/tests/game/render/feedback_screens.py" \
+  "$build/cellbreaker-replay" "$root/data/Data/Solutions" "$shots")
+
 "$python" "$showcase/shrink.py" "$shots" "$root/docs/screenshots" \
   menu-start.png menu-main.png menu-level-select.png menu-settings.png \
   menu-difficulty.png menu-controls.png menu-volume.png menu-volume-all.png \
   menu-credits.png menu-pause.png menu-pause-settings.png \
-  level-first.png level-blocks.png player.png enemies.png enemies-fight.png
+  level-first.png level-blocks.png player.png enemies.png enemies-fight.png \
+  level-complete.png ending.png

@@ -96,10 +96,10 @@ def main():
 
     # The first level: its title over the first second, then the banner at its goal.
     first = solution(levels_dir, "Level01.replay") + [
-        "frames 380", at(40, "title.png"), at(200, "no-title.png"), at(375, "banner.png")]
+        "frames 380", at(40, "title.png"), at(200, "no-title.png"), at(375, "level-complete.png")]
     if play(runner, out_dir, "first", first):
         title, later, banner = (shot(out_dir, n) for n in ("title.png", "no-title.png",
-                                                            "banner.png"))
+                                                            "level-complete.png"))
         top = box(-0.45, 0.62, 0.45, 0.96)
         expect(count(title, top, sky) > 200 and count(later, top, sky) < 20,
                "the level's number stands at the top in the first second, and goes")
