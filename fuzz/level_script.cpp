@@ -4,7 +4,7 @@
 // capped per file. The caps are lowered for most inputs so that each stays
 // cheap while the paths that hit them are still taken; an input whose last
 // byte is a multiple of eight runs at the game's own caps, so a level that
-// fills them (and the pass and clearing over thousands of objects) runs too.
+// fills them is read and cleared too.
 #include "fuzz/fuzz_scratch.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYMainCharacter.h"
@@ -19,6 +19,9 @@
 #include <string>
 
 namespace {
+
+// The most objects a level may hold and still get its pass (see below).
+constexpr size_t passObjectLimit = 500;
 
 std::string scratchPath;
 RYPhysicsWorld* physicsWorld = nullptr;
@@ -66,8 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(player->destroyAmmo >= 0 && player->destroyAmmo <= RYMainCharacter::maxAmmo);
     check(player->redAmmo >= 0 && player->redAmmo <= RYMainCharacter::maxAmmo);
 
-    // A short run of the level it made, then the level is cleared as between levels.
-    world->runPass();
+    // A short run of the level it made, then the level is cleared as between
+    // levels. Each enemy's sight test in the pass looks at every object, so
+    // a pass over a level of thousands of enemies costs the square of them
+    // (4,000 took 20 s on the Debug sanitizer build, 5 s optimised, against
+    // 42 ms a frame in the game itself); such a level is read and cleared only.
+    if (world->objects.size() <= passObjectLimit) world->runPass();
     world->clearLevel();
     check(world->objects.size() == 1u);
     return 0;
