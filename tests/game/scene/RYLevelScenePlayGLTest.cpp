@@ -3,6 +3,7 @@
 // and restarting, reaching the goal and the last level restarting itself.
 #include "tests/game/scene/RYLevelSceneTestDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/scene/RYLevelSceneInputObserver.h"
@@ -270,6 +271,56 @@ TEST(LevelScenePlay, TouchingTheGoalStartsTheNextLevelAndTheLastOneRestarts) {
     EXPECT_EQ(scene.goalCount, 2);
     EXPECT_EQ(scene.currentLevel, 2);
     EXPECT_NEAR(game.player().position.z, 75.0f, 6.0f);
+}
+
+TEST(LevelScenePlay, GoalsAreCelebratedAndTheLastOneEndsTheCampaign) {
+    SceneDriver game;
+    ASSERT_TRUE(game.start(threeLevels()));
+    RYLevelScene& scene = *game.scene;
+    RYFeedbackOverlay& feedback = scene.statusRender.feedback;
+    game.newGame();
+    EXPECT_EQ(feedback.titleNumber, 1);
+    game.taps({SDLK_F6, SDLK_F6});
+    ASSERT_EQ(scene.currentLevel, 2);
+    EXPECT_EQ(feedback.titleNumber, 3);
+    clearRequestedSounds();
+    game.press(SDLK_UP);
+    for (int i = 0; i < 120 && scene.goalCount == 0; ++i)
+        game.frame();
+    game.release(SDLK_UP);
+    game.frame();
+    ASSERT_EQ(scene.goalCount, 1);
+    const std::vector<int32_t>& heard = requestedSounds();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), levelCompleteSound), heard.end());
+    EXPECT_GE(feedback.bannerAge, 0);
+    // The last level restarts behind the ending, which a key puts away; the
+    // key still does what it does (here: a jump).
+    EXPECT_EQ(scene.currentLevel, 2);
+    EXPECT_TRUE(feedback.endingShown());
+    EXPECT_EQ(feedback.endingLevels, 3);
+    game.tap(SDLK_SPACE);
+    EXPECT_FALSE(feedback.endingShown());
+    EXPECT_GT(game.player().position.y, 20.0f);
+}
+
+TEST(LevelScenePlay, HWithoutASolutionSaysSoAndTheLevelPlaysOn) {
+    SceneDriver game;
+    ASSERT_TRUE(game.start(threeLevels()));
+    RYLevelScene& scene = *game.scene;
+    game.newGame();
+    game.press(SDLK_UP);
+    game.frames(10);
+    const QXVec4 before = game.player().position;
+    testing::internal::CaptureStdout();
+    game.tap(SDLK_h);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "No demonstration: cannot read Data/Solutions/open_floor.replay\n");
+    EXPECT_FALSE(scene.demonstration.active);
+    EXPECT_FALSE(scene.statusRender.feedback.demonstration);
+    // Not restarted: the player walked on.
+    EXPECT_GT(game.player().position.z, before.z);
+    game.release(SDLK_UP);
+    game.frame();
 }
 
 TEST(LevelScenePlay, ClosingTheWindowEndsTheGameInPlayAndInMenus) {
