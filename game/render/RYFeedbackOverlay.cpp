@@ -68,21 +68,22 @@ void RYFeedbackOverlay::endEnding() {
 
 void RYFeedbackOverlay::draw(const QXProgram& program) {
     if (advance(endingAge, endingFrames)) {
-        // The whole screen: the level restarts behind it.
+        // Most of the screen: the level restarts behind it. Sizes are kept
+        // modest: on a software renderer every blended pixel counts.
         const float a = fade(endingAge, endingFrames);
-        drawPlate(program, -0.9f, -0.75f, 0.9f, 0.75f, a * 1.2f);
-        RYScreenText::drawCentred(program, "Congratulations!", 0.0f, 0.38f, 0.26f,
+        drawPlate(program, -0.78f, -0.6f, 0.78f, 0.62f, a * 1.2f);
+        RYScreenText::drawCentred(program, "Congratulations!", 0.0f, 0.34f, 0.22f,
                                   withAlpha(1.0f, 0.8f, 0.25f, a));
         RYScreenText::drawCentred(
             program, "You have completed all " + std::to_string(endingLevels) + " levels.", 0.0f,
-            0.18f, 0.13f, withAlpha(1.0f, 1.0f, 1.0f, a));
-        float y = -0.1f;
+            0.18f, 0.11f, withAlpha(1.0f, 1.0f, 1.0f, a));
+        float y = -0.06f;
         for (const char* line : creditLines) {
-            RYScreenText::drawCentred(program, line, 0.0f, y, 0.1f,
+            RYScreenText::drawCentred(program, line, 0.0f, y, 0.085f,
                                       withAlpha(0.65f, 0.82f, 1.0f, a));
-            y -= 0.13f;
+            y -= 0.11f;
         }
-        RYScreenText::drawCentred(program, "Press any key to play on", 0.0f, -0.68f, 0.08f,
+        RYScreenText::drawCentred(program, "Press any key to play on", 0.0f, -0.53f, 0.07f,
                                   withAlpha(0.8f, 0.8f, 0.85f, a));
         endingAge += 1;
         // The banner and title would only crowd it.
