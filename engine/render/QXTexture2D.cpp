@@ -79,23 +79,30 @@ void QXTexture2D::create(int width, int height, const QXTextureParameters* param
                  type, pixels);
 }
 
-void QXTexture2D::loadImage(const std::string& path, const QXTextureParameters* parameters) {
+SDL_Surface* QXTexture2D::decodeImage(const std::string& path) {
+    ++decodes;
     SDL_Surface* surface = IMG_Load(toHostPath(path).c_str());
     if (surface == nullptr) {
         std::cout << "QXTexture2D::loadImage: cannot load image " << path << std::endl;
-        return;
+        return nullptr;
     }
-    const bool alpha = surface->format->Amask != 0;
-    SDL_Surface* upload = surface;
-    if (!isGLByteOrder(surface->format) || !hasPackedRows(surface)) {
-        upload = convertForUpload(surface, alpha);
-        if (upload == nullptr) {
-            std::cout << "QXTexture2D::loadImage: cannot convert image " << path << std::endl;
-            SDL_FreeSurface(surface);
-            return;
-        }
-    }
-    const GLenum format = alpha ? GL_RGBA : GL_RGB;
+    if (isGLByteOrder(surface->format) && hasPackedRows(surface)) return surface;
+    SDL_Surface* converted = convertForUpload(surface, surface->format->Amask != 0);
+    SDL_FreeSurface(surface);
+    if (converted == nullptr)
+        std::cout << "QXTexture2D::loadImage: cannot convert image " << path << std::endl;
+    return converted;
+}
+
+void QXTexture2D::loadImage(const std::string& path, const QXTextureParameters* parameters) {
+    SDL_Surface* image = decodeImage(path);
+    createFromImage(image, parameters);
+    if (image != nullptr) SDL_FreeSurface(image);
+}
+
+void QXTexture2D::createFromImage(SDL_Surface* upload, const QXTextureParameters* parameters) {
+    if (upload == nullptr) return;
+    const GLenum format = upload->format->Amask != 0 ? GL_RGBA : GL_RGB;
 #ifdef __EMSCRIPTEN__
     // The browser's IMG_Load hands its pixels over already in memory and
     // drops the canvas a lock would read them from again.
@@ -108,8 +115,6 @@ void QXTexture2D::loadImage(const std::string& path, const QXTextureParameters* 
     create(upload->w, upload->h, parameters, upload->pixels, format, format, GL_TEXTURE_2D, 0, 0,
            GL_UNSIGNED_BYTE);
     if (mustLock) SDL_UnlockSurface(upload);
-    if (upload != surface) SDL_FreeSurface(upload);
-    SDL_FreeSurface(surface);
 }
 
 void QXTexture2D::generateMipmaps() {

@@ -8,6 +8,7 @@
 #include <string>
 
 struct QXTextureParameters;
+struct SDL_Surface;
 
 struct QXTexture2D {
     const QXTextureParameters* parameters = nullptr; // one of the library's sets; not owned
@@ -30,6 +31,13 @@ struct QXTexture2D {
     // image that cannot be loaded prints one line naming the path and leaves
     // the texture empty (id 0).
     void loadImage(const std::string& path, const QXTextureParameters* parameters);
+    // loadImage in two steps, for an image several textures show: decode it
+    // once (null, with the same console line, when it cannot be loaded or
+    // converted; the caller frees it with SDL_FreeSurface), then create each
+    // texture from the decoded image.
+    static SDL_Surface* decodeImage(const std::string& path);
+    static inline long long decodes = 0; // image files decoded since start-up
+    void createFromImage(SDL_Surface* image, const QXTextureParameters* parameters);
     // Binds the texture and builds its smaller levels from level 0. Where GL
     // offers no way to build them, the minifying filter falls back to
     // GL_LINEAR, so the texture is never left incomplete (sampled as black).

@@ -4,7 +4,9 @@
 // why), never a null slot after its step.
 #include "game/assets/RYAssets.h"
 
+#include <SDL.h> // Required for: SDL_FreeSurface
 #include <cmath> // Required for: std::sin, std::cos
+#include <map>
 
 #include "engine/model/QXOBJData.h"
 #include "engine/render/QXLibrary.h"
@@ -143,9 +145,33 @@ QXOBJData* loadModel(const char* path) {
     return model;
 }
 
+// While loadTextureData runs: how many slots still show each image and the
+// decoded images waiting for them. An image several slots show (the main and
+// pause versions of a menu page, the six volume pages) is decoded once; each
+// slot still gets its own texture, and the decoded image goes with its last.
+std::map<std::string, int32_t> slotsLeft;
+std::map<std::string, SDL_Surface*> decodedImages;
+
 QXTexture2D* loadTexture(const std::string& path) {
     QXTexture2D* texture = new QXTexture2D;
-    texture->loadImage(path, &qxLibrary.repeatParameters);
+    auto left = slotsLeft.find(path);
+    if (left == slotsLeft.end() || left->second <= 1) {
+        auto kept = decodedImages.find(path);
+        if (kept == decodedImages.end()) {
+            texture->loadImage(path, &qxLibrary.repeatParameters);
+        } else {
+            texture->createFromImage(kept->second, &qxLibrary.repeatParameters);
+            if (kept->second != nullptr) SDL_FreeSurface(kept->second);
+            decodedImages.erase(kept);
+        }
+        if (left != slotsLeft.end()) slotsLeft.erase(left);
+        return texture;
+    }
+    --left->second;
+    auto kept = decodedImages.find(path);
+    if (kept == decodedImages.end())
+        kept = decodedImages.emplace(path, QXTexture2D::decodeImage(path)).first;
+    texture->createFromImage(kept->second, &qxLibrary.repeatParameters);
     return texture;
 }
 
@@ -168,6 +194,9 @@ void loadReferenceData() {
 }
 
 void loadTextureData() {
+    slotsLeft.clear();
+    for (const std::string& file : assetFiles())
+        ++slotsLeft[file];
     HudTexture = loadTexture(hudFile);
     for (int32_t i = 0; i < numeralTextureCount; ++i)
         NumeralTextures[i] = loadTexture(numeralFile(i));
@@ -184,6 +213,12 @@ void loadTextureData() {
         GlyphTextures[i] = loadTexture(glyphFile(i));
     for (const MarkRow& row : markRows)
         *row.slot = loadTexture(row.path);
+    // Every kept image has met its last slot; nothing is left, but a table
+    // that named a file more often than it loads it must not leak.
+    for (auto& [path, image] : decodedImages)
+        if (image != nullptr) SDL_FreeSurface(image);
+    decodedImages.clear();
+    slotsLeft.clear();
 }
 
 std::vector<std::string> assetFiles() {

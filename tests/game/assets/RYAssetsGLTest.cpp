@@ -24,6 +24,8 @@ namespace {
 
 using cellbreaker::test::requireArtFile;
 
+long long textureDataDecodes = 0; // image files loadTextureData decoded
+
 // The console of the six steps, run once per process in bootstrap order.
 const std::string* bootstrapConsole() {
     static std::string console;
@@ -33,7 +35,9 @@ const std::string* bootstrapConsole() {
         loadEnvironmentModels();
         loadReferenceData();
         loadCharacterData();
+        const long long decodes = QXTexture2D::decodes;
         loadTextureData();
+        textureDataDecodes = QXTexture2D::decodes - decodes;
         createSoundMap();
         createParticleColourRamp();
         console = testing::internal::GetCapturedStdout();
@@ -185,6 +189,11 @@ TEST(AssetLibraryGLTest, MenuPagesOfOneFileAreDistinctTexturesWithTheSameImage) 
             EXPECT_TRUE(texturePixels(*other) == pixels);
         }
     }
+    // ... and each file was decoded once for all the slots that show it.
+    std::set<std::string> images;
+    for (const std::string& file : assetFiles())
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) images.insert(file);
+    EXPECT_EQ(textureDataDecodes, static_cast<long long>(images.size()));
 }
 
 TEST(AssetLibraryGLTest, HelpImagesByNameAndUnknownNamesLoadNothing) {
