@@ -1,7 +1,7 @@
 #!/bin/sh
 # Campaign frame benchmark: builds an optimised cellbreaker-replay (in
 # build-bench-frame, as bench-frame.sh does), plays every campaign level's
-# solution replay (tests/levels/LevelNN.replay) drawn, with LLVMpipe limited
+# solution replay (data/Data/Solutions/LevelNN.replay) drawn, with LLVMpipe limited
 # to two threads, and prints per level the median and 99th percentile of
 # update + render per frame and the triangles drawn per frame (median and
 # most), then names the level with the highest median. Every median should
@@ -18,14 +18,18 @@ run() {
   if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s '-screen 0 1024x768x24' "$@"; fi
 }
 if [ $# -eq 0 ]; then
-  set -- $(cd "$root/tests/levels" && ls Level*.replay | sed 's/\.replay$//')
+  set -- $(cd "$root/data/Data/Solutions" && ls Level*.replay | sed 's/\.replay$//')
 fi
 cd "$build/run"
 printf '%-8s %12s %10s %14s %14s\n' level "median ms" "p99 ms" "triangles med" "triangles max"
 worst="" worstMedian=0
 for level in "$@"; do
-  out=$(run "$build/cellbreaker-replay" --quiet "$root/tests/levels/$level.replay" 2>/dev/null |
-    grep -E '^(update\+render|triangles)')
+  out=$(run "$build/cellbreaker-replay" --quiet "$root/data/Data/Solutions/$level.replay" \
+    2>/dev/null | grep -E '^(update\+render|triangles)' || true)
+  if [ -z "$out" ]; then
+    echo "$level: the replay did not run"
+    continue
+  fi
   median=$(printf '%s\n' "$out" | awk '/^update\+render/ {print $4}')
   p99=$(printf '%s\n' "$out" | awk '/^update\+render/ {print $6}')
   trisMedian=$(printf '%s\n' "$out" | awk '/^triangles/ {print $5}')
