@@ -88,6 +88,11 @@ const QXShadowMapFormat& shadowMapFormat() {
     return format;
 }
 
+bool canRepeatAndMipmap(int width, int height) {
+    auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return isWebGL2() || (powerOfTwo(width) && powerOfTwo(height));
+}
+
 GLenum depthRenderBufferFormat(GLenum requested) {
     return requested == GL_DEPTH_COMPONENT ? GL_DEPTH_COMPONENT16 : requested;
 }
@@ -95,6 +100,10 @@ GLenum depthRenderBufferFormat(GLenum requested) {
 #else
 
 void preferPackedShadowMaps() {}
+
+bool canRepeatAndMipmap(int, int) {
+    return true;
+}
 
 GLenum quadPrimitive() {
     return GL_QUADS;

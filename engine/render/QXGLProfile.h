@@ -31,5 +31,9 @@ const QXShadowMapFormat& shadowMapFormat();
 // exist, to see and test what a browser without them shows. Call before the
 // first shadowMapFormat; the desktop build ignores it.
 void preferPackedShadowMaps();
+// Whether a texture of this size may repeat and have mipmaps: always, but
+// for WebGL 1, where only powers of two may. A texture that may not is kept
+// to edge clamping and plain linear sampling on upload (QXTexture2D).
+bool canRepeatAndMipmap(int width, int height);
 // The internal format for a depth render buffer asked for as GL_DEPTH_COMPONENT.
 GLenum depthRenderBufferFormat(GLenum requested);

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/render/QXGLNames.h"
+#include "engine/render/QXGLProfile.h"
 #include "engine/render/QXTextureParameters.h"
 #include "engine/text/QXHostPath.h"
 
@@ -75,6 +76,12 @@ void QXTexture2D::create(int width, int height, const QXTextureParameters* param
     id = generateTexture();
     glBindTexture(target, id);
     if (parameters != nullptr) parameters->apply();
+    if (parameters != nullptr && !canRepeatAndMipmap(width, height)) {
+        glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (parameters->minFilter != GL_NEAREST)
+            glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     glTexImage2D(target, level, static_cast<GLint>(internalFormat), width, height, border, format,
                  type, pixels);
 }
@@ -118,7 +125,7 @@ void QXTexture2D::createFromImage(SDL_Surface* upload, const QXTextureParameters
 }
 
 void QXTexture2D::generateMipmaps() {
-    if (id == 0) return;
+    if (id == 0 || !canRepeatAndMipmap(width, height)) return;
     glBindTexture(target, id);
     if (glGenerateMipmap != nullptr)
         glGenerateMipmap(target);

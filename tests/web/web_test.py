@@ -14,7 +14,8 @@
         filter differently). The pictures and their difference images go into
         OUT. PAGE_OPTION "packed-shadow-maps" draws the page as a browser
         without float render targets would: hard shadows instead of soft
-        ones, held to a looser tolerance still.
+        ones, held to a looser tolerance still; "webgl1" as a browser
+        without WebGL 2 would.
 
     web_test.py names WEB_BUILD
         Replay names that are not plain file names of /replays (a path out
