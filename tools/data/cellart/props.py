@@ -137,7 +137,8 @@ def shadow():
     for k, (r_in, r_out, shade) in enumerate(rings):
         m = mesh.material(Material("Shadow%d" % k, (shade, shade * 1.04, shade * 1.15),
                                    ks=(0.0, 0.0, 0.0)))
-        shapes.disc(mesh, m, (0.0, 0.0, 0.0), (0.0, 1.0, 0.0), r_out, r_in, 32)
+        # Sixteen segments: the disc lies under every figure, in both passes.
+        shapes.disc(mesh, m, (0.0, 0.0, 0.0), (0.0, 1.0, 0.0), r_out, r_in, 16)
     return mesh
 
 
@@ -161,11 +162,13 @@ def blob():
     skirt = [(-15.0, 0.0), (-15.0, 11.5), (-13.0, 13.2), (-10.0, 13.6)]
     crown = [(-10.0, 13.6), (-6.0, 13.0), (-2.0, 11.6), (1.5, 9.4), (4.0, 6.6), (5.6, 3.6),
              (6.2, 0.0)]
-    shapes.revolve(mesh, [belly], skirt, 24, axis=(0.0, 1.0, 0.0))
-    shapes.revolve(mesh, [body], crown, 24, axis=(0.0, 1.0, 0.0))
+    # Facets as few as keep it round at play distance: a level may hold a
+    # dozen blobs, each drawn in the lit and the shadow pass.
+    shapes.revolve(mesh, [belly], skirt, 14, axis=(0.0, 1.0, 0.0))
+    shapes.revolve(mesh, [body], crown, 14, axis=(0.0, 1.0, 0.0))
     for side in (-1.0, 1.0):
-        shapes.sphere(mesh, white, (side * 4.6, -3.0, 9.6), 3.6, rings=8, sectors=12)
-        shapes.sphere(mesh, pupil, (side * 4.4, -2.6, 12.6), 1.7, rings=6, sectors=10)
+        shapes.sphere(mesh, white, (side * 4.6, -3.0, 9.6), 3.6, rings=6, sectors=8)
+        shapes.sphere(mesh, pupil, (side * 4.4, -2.6, 12.6), 1.7, rings=4, sectors=6)
     return mesh
 
 
