@@ -21,14 +21,10 @@ float fade(int32_t age, int32_t frames) {
     return std::clamp(std::min(in, out), 0.0f, 1.0f);
 }
 
-QXVec4 withAlpha(float r, float g, float b, float a) {
-    return QXVec4(r, g, b, a);
-}
-
 void drawPlate(const QXProgram& program, float left, float bottom, float right, float top,
                float alpha) {
     RYScreenText::drawImage(program, PlateTexture, left, bottom, right, top,
-                            withAlpha(0.03f, 0.03f, 0.1f, 0.72f * alpha));
+                            QXVec4(0.03f, 0.03f, 0.1f, 0.72f * alpha));
 }
 
 // Ages a piece by one frame; false (and the piece ended) once it has run out.
@@ -73,18 +69,18 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         const float a = fade(endingAge, endingFrames);
         drawPlate(program, -0.78f, -0.6f, 0.78f, 0.62f, a * 1.2f);
         RYScreenText::drawCentred(program, "Congratulations!", 0.0f, 0.34f, 0.22f,
-                                  withAlpha(1.0f, 0.8f, 0.25f, a));
+                                  QXVec4(1.0f, 0.8f, 0.25f, a));
         RYScreenText::drawCentred(
             program, "You have completed all " + std::to_string(endingLevels) + " levels.", 0.0f,
-            0.18f, 0.11f, withAlpha(1.0f, 1.0f, 1.0f, a));
+            0.18f, 0.11f, QXVec4(1.0f, 1.0f, 1.0f, a));
         float y = -0.06f;
         for (const char* line : creditLines) {
             RYScreenText::drawCentred(program, line, 0.0f, y, 0.085f,
-                                      withAlpha(0.65f, 0.82f, 1.0f, a));
+                                      QXVec4(0.65f, 0.82f, 1.0f, a));
             y -= 0.11f;
         }
         RYScreenText::drawCentred(program, "Press any key to play on", 0.0f, -0.53f, 0.07f,
-                                  withAlpha(0.8f, 0.8f, 0.85f, a));
+                                  QXVec4(0.8f, 0.8f, 0.85f, a));
         endingAge += 1;
         // The banner and title would only crowd it.
         return;
@@ -97,9 +93,8 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         drawPlate(program, -0.5f * nameWidth - 0.08f, 0.62f, 0.5f * nameWidth + 0.08f, 0.96f, a);
         if (!titleName.empty())
             RYScreenText::drawCentred(program, number, 0.0f, 0.82f, 0.1f,
-                                      withAlpha(0.55f, 0.78f, 1.0f, a));
-        RYScreenText::drawCentred(program, name, 0.0f, 0.64f, 0.16f,
-                                  withAlpha(1.0f, 1.0f, 1.0f, a));
+                                      QXVec4(0.55f, 0.78f, 1.0f, a));
+        RYScreenText::drawCentred(program, name, 0.0f, 0.64f, 0.16f, QXVec4(1.0f, 1.0f, 1.0f, a));
         titleAge += 1;
     }
     if (advance(bannerAge, bannerFrames)) {
@@ -107,8 +102,7 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         const char* const text = "Level complete!";
         const float w = RYScreenText::width(text, 0.2f);
         drawPlate(program, -0.5f * w - 0.08f, 0.36f, 0.5f * w + 0.08f, 0.6f, a);
-        RYScreenText::drawCentred(program, text, 0.0f, 0.38f, 0.2f,
-                                  withAlpha(1.0f, 0.82f, 0.2f, a));
+        RYScreenText::drawCentred(program, text, 0.0f, 0.38f, 0.2f, QXVec4(1.0f, 0.82f, 0.2f, a));
         bannerAge += 1;
     }
     if (demonstration) {
@@ -116,6 +110,6 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         const float w = RYScreenText::width(text, 0.085f);
         drawPlate(program, -0.5f * w - 0.04f, -0.47f, 0.5f * w + 0.04f, -0.37f, 1.0f);
         RYScreenText::drawCentred(program, text, 0.0f, -0.465f, 0.085f,
-                                  withAlpha(1.0f, 0.9f, 0.5f, 1.0f));
+                                  QXVec4(1.0f, 0.9f, 0.5f, 1.0f));
     }
 }

@@ -93,22 +93,16 @@ void RYMenuMarks::draw(const QXProgram& program, const RYMenuState& state) {
     case PauseVolumeImage:
         drawVolumes(program, state, -0.72f);
         break;
-    case FirstPresetImage:
-    case FirstPresetImage + 1:
-    case FirstPresetImage + 2:
-    case FirstPresetImage + 3:
-    case FirstPresetImage + 4:
-    case LastPresetImage: {
-        // The image is shared; its heading is written here, where the
-        // generator leaves room for it.
-        const char* const names[] = {"A L L   V O L U M E S", "M U S I C   V O L U M E",
-                                     "S O U N D   E F F E C T S   V O L U M E"};
-        RYScreenText::drawCentred(program, names[(state.menuImage - FirstPresetImage) % 3], 0.0f,
-                                  0.48f, 0.1f, QXVec4(0.55f, 0.78f, 1.0f, 1.0f));
-        drawVolumes(program, state, -0.6f);
-        break;
-    }
     default:
+        if (state.menuImage >= FirstPresetImage && state.menuImage <= LastPresetImage) {
+            // The image is shared; its heading is written here, where the
+            // generator leaves room for it.
+            const char* const names[] = {"A L L   V O L U M E S", "M U S I C   V O L U M E",
+                                         "S O U N D   E F F E C T S   V O L U M E"};
+            RYScreenText::drawCentred(program, names[(state.menuImage - FirstPresetImage) % 3],
+                                      0.0f, 0.48f, 0.1f, QXVec4(0.55f, 0.78f, 1.0f, 1.0f));
+            drawVolumes(program, state, -0.6f);
+        }
         break;
     }
 }
