@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/render/QXLibrary.h"
+#include "engine/runtime/QXStartupStamps.h"
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
 #include "game/scene/RYLevelScene.h"
@@ -24,22 +25,29 @@ bool RYGameEngine::initialize(int argc, char** argv) {
     scene->inputObserver = inputObserver;
     currentScene = scene;
     std::cout << "INITIALIZED FIRST SCENE" << std::endl;
+    startupStamp("data");
     return true;
 }
 
 void RYGameEngine::loadGameData() {
     initializeLibrary("QXLibrary");
     std::cout << "INITIALIZED QX" << std::endl;
+    startupStamp("library");
     loadEnvironmentModels();
     std::cout << "INITIALIZED ENV MODELS" << std::endl;
+    startupStamp("models");
     loadReferenceData();
     std::cout << "INITIALIZED RY REFERENCE" << std::endl;
     loadCharacterData();
     std::cout << "INITIALIXED RY CHARACTER DATA" << std::endl;
+    startupStamp("characters");
     loadTextureData();
     std::cout << "INITIALIZED RY TEXTURE DATA" << std::endl;
+    startupStamp("textures");
     createSoundMap();
     std::cout << "INITIALIZED RY SOUND" << std::endl;
+    startupStamp("sounds");
     createParticleColourRamp();
     std::cout << "INITIALIZED RY PARTICLES" << std::endl;
+    startupStamp("assets-loaded");
 }

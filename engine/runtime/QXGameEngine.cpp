@@ -3,6 +3,7 @@
 
 #include "engine/runtime/QXInput.h"
 #include "engine/runtime/QXScene.h"
+#include "engine/runtime/QXStartupStamps.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -36,6 +37,7 @@ bool QXGameEngine::initialize(int, char**) {
         std::cout << "FAILED TO INIT GLEW: " << glewGetErrorString(glew) << std::endl;
         return false;
     }
+    startupStamp("window");
     return true;
 }
 
@@ -60,6 +62,7 @@ bool QXGameEngine::start(int argc, char** argv) {
 
 bool QXGameEngine::runFrame() {
     currentScene->render();
+    if (framesRendered++ == 0) startupStamp("first-frame");
     currentScene->input->pollEvents();
     const int result = currentScene->update();
     if (result <= 0) return result == 0;

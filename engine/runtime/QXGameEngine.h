@@ -10,6 +10,7 @@ struct QXScene;
 struct QXGameEngine {
     QXScene* currentScene = nullptr; // not owned: scenes live until the process ends
     QXFrameTimer frameTimer;
+    long long framesRendered = 0; // by runFrame; the first one is the start-up benchmark's mark
 
     virtual bool initialize(int argc, char** argv);
     virtual void shutdown();

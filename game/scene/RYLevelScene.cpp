@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include "engine/runtime/QXStartupStamps.h"
 #include "game/render/RYMenuMarks.h"
 #include "game/scene/RYLevelSceneInputObserver.h"
 
@@ -21,6 +22,9 @@ RYLevelScene::~RYLevelScene() {
 }
 
 void RYLevelScene::render() {
+    // The start-up benchmark also times the first frame of play.
+    const bool firstLevelFrame = !inMenu && !levelFrameDrawn;
+    if (firstLevelFrame) startupStamp("level-frame-begin");
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!inMenu) {
         // The level pass renders the lights' shadow maps in its begin.
@@ -48,6 +52,10 @@ void RYLevelScene::render() {
         statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
     statusRender.end();
     SDL_GL_SwapBuffers();
+    if (firstLevelFrame) {
+        levelFrameDrawn = true;
+        startupStamp("level-frame");
+    }
 }
 
 void RYLevelScene::playRandomTrack() {

@@ -62,8 +62,9 @@ struct RYLevelScene : QXScene {
     // Where load reads the level list; tests and tools may point it elsewhere
     // before load.
     std::string levelListPath = "Data/Level List.txt";
-    int32_t frameNumber = 0; // updates completed, in menus and in play
-    int32_t goalCount = 0;   // how often a goal has been reached (goalReached is cleared at once)
+    int32_t frameNumber = 0;      // updates completed, in menus and in play
+    bool levelFrameDrawn = false; // a frame of play has been drawn (for the start-up stamps)
+    int32_t goalCount = 0; // how often a goal has been reached (goalReached is cleared at once)
     RYLevelSceneInputObserver* inputObserver = nullptr; // told every key event; not owned
     RYDemonstration demonstration;           // the level's solution while it plays (h in a level)
     RYDemonstrationInput demonstrationInput; // the keys while it plays

@@ -5,6 +5,7 @@
 
 #include <ctime> // Required for: time
 
+#include "engine/runtime/QXStartupStamps.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/script/RYLevelFileReader.h"
 #include "game/script/RYLevelReader.h"
@@ -63,6 +64,7 @@ bool RYLevelScene::load() {
         for (const std::string& file : levelReader.levelFiles)
             levelFiles.push_back(file);
     }
+    startupStamp("level-list");
 
     // 6, 7: physics (the world object itself exists with the scene).
     physicsWorld.configure(QXVec4(0.0f, gravityPerStep, 0.0f, 1.0f), QXVec4(0.0f, 0.0f, 0.0f, 1.0f),
@@ -80,6 +82,7 @@ bool RYLevelScene::load() {
     playRandomTrack();
     for (int i = 0; i < effectsStartSteps; ++i)
         effectsDown();
+    startupStamp("audio");
 
     // 10, 11: the player, first object of the world.
     player.position = playerStart;
@@ -91,6 +94,7 @@ bool RYLevelScene::load() {
     if (currentLevel < static_cast<int32_t>(levelFiles.size()))
         world.levelFileReader->readQuietly(levelFiles[currentLevel]);
     if (player.physicsObject) player.physicsObject->position.assignPoint(player.position);
+    startupStamp("first-level");
 
     // 13
     camera.drift = 0.0f;
@@ -121,5 +125,6 @@ bool RYLevelScene::load() {
 
     // 16: the HUD pass.
     statusRender.init();
+    startupStamp("scene");
     return true;
 }
