@@ -28,6 +28,7 @@ void QXScreenImage::draw(const QXProgram& program) const {
                                  {1.0f, 1.0f, cornerB.x, cornerA.y},
                                  {1.0f, 0.0f, cornerB.x, cornerB.y},
                                  {0.0f, 0.0f, cornerA.x, cornerB.y}};
+    ++drawCount;
 #ifdef __EMSCRIPTEN__
     // WebGL has no immediate mode: the same four corners as a client-side
     // array, drawn as a fan (a quad's two triangles).

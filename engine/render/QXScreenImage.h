@@ -20,4 +20,5 @@ struct QXScreenImage {
     // One quad in immediate mode through program (the screen program). The
     // position is sent last at each corner: it is attribute 0, which emits the vertex.
     void draw(const QXProgram& program) const;
+    static inline long long drawCount = 0; // screen draws since start-up, for the benchmarks
 };

@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "engine/runtime/QXStartupStamps.h"
-#include "game/render/RYMenuMarks.h"
 #include "game/scene/RYLevelSceneInputObserver.h"
 
 // The level pass is built before the world (the members' order) and only
@@ -34,19 +33,7 @@ void RYLevelScene::render() {
     }
     statusRender.begin();
     if (inMenu) {
-        RYMenuState marks;
-        marks.menuImage = menuImage;
-        marks.highestLevel = highestLevel;
-        marks.levelCount = static_cast<int32_t>(levelFiles.size());
-        marks.difficulty = difficulty;
-        marks.musicVolume = musicVolume();
-        marks.effectsVolume = effectsVolume();
-        const RYMenuScreen& cells = menuScreens[RYMenuScreen::LevelSelect];
-        const RYMenuScreen& difficulties = menuScreens[RYMenuScreen::Difficulty];
-        marks.levelCellLows = &cells.lowerCorners;
-        marks.levelCellHighs = &cells.upperCorners;
-        marks.difficultyLows = &difficulties.lowerCorners;
-        marks.difficultyHighs = &difficulties.upperCorners;
+        const RYMenuState marks = menuMarks(menuImage);
         statusRender.drawMenu(menuImage, highlightLow, highlightHigh, &marks);
     } else
         statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
@@ -56,6 +43,23 @@ void RYLevelScene::render() {
         levelFrameDrawn = true;
         startupStamp("level-frame");
     }
+}
+
+RYMenuState RYLevelScene::menuMarks(int32_t image) const {
+    RYMenuState marks;
+    marks.menuImage = image;
+    marks.highestLevel = highestLevel;
+    marks.levelCount = static_cast<int32_t>(levelFiles.size());
+    marks.difficulty = difficulty;
+    marks.musicVolume = musicVolume();
+    marks.effectsVolume = effectsVolume();
+    const RYMenuScreen& cells = menuScreens[RYMenuScreen::LevelSelect];
+    const RYMenuScreen& difficulties = menuScreens[RYMenuScreen::Difficulty];
+    marks.levelCellLows = &cells.lowerCorners;
+    marks.levelCellHighs = &cells.upperCorners;
+    marks.difficultyLows = &difficulties.lowerCorners;
+    marks.difficultyHighs = &difficulties.upperCorners;
+    return marks;
 }
 
 void RYLevelScene::playRandomTrack() {

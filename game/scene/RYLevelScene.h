@@ -18,6 +18,7 @@
 #include "game/physics/RYPhysicsWorld.h"
 #include "game/render/RYLevelRender.h"
 #include "game/render/RYLevelShadow.h"
+#include "game/render/RYMenuMarks.h"
 #include "game/render/RYStatusRender.h"
 #include "game/replay/RYDemonstration.h"
 #include "game/scene/RYCamera.h"
@@ -77,6 +78,8 @@ struct RYLevelScene : QXScene {
     bool load() override;   // builds everything, in seventeen steps; always true
     int update() override;  // one frame of logic; returns result
     void render() override; // clear, level pass unless inMenu, HUD pass, swap
+    // What the menu image's run-time marks show now (RYMenuMarks.h).
+    RYMenuState menuMarks(int32_t image) const;
 
     // (Re)starts the level at currentLevel: full health, no ammo, an empty
     // world refilled by the level's script, the camera reset. An index

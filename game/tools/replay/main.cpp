@@ -13,6 +13,7 @@
 #include "engine/text/QXHostPath.h"
 #include "game/replay/RYReplay.h"
 #include "game/tools/replay/RYReplayRunner.h"
+#include "game/tools/replay/RYScreenLayerTimes.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ void usage() {
         << "usage: cellbreaker-replay [--no-render] [--shots-only] [--render-from F] [--state]\n"
            "                          [--quiet] [--check-gl] [--seed N] [--frames N]\n"
            "                          [--level-list FILE] [--memory-at N,N...]\n"
-           "                          [--write-hashes FILE] [--empty-frames N] REPLAY"
+           "                          [--write-hashes FILE] [--empty-frames N]\n"
+           "                          [--screen-frames N [--screen-shots DIR]] REPLAY"
         << std::endl;
 }
 
@@ -36,6 +38,8 @@ bool wholeNumber(const char* text, long long low, long long high, long long& val
 int main(int argc, char** argv) {
     RYReplayOptions options;
     std::string replayPath;
+    int32_t screenFrames = 0; // --screen-frames: each 2D element timed after the replay
+    std::string screenShots;  // --screen-shots: and pictured in this folder
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -65,7 +69,13 @@ int main(int argc, char** argv) {
                    wholeNumber(argv[i + 1], 0, RYReplay::maxFrames, value)) {
             options.emptyFrames = static_cast<int32_t>(value);
             ++i;
-        } else if (arg == "--level-list" && hasValue)
+        } else if (arg == "--screen-frames" && hasValue &&
+                   wholeNumber(argv[i + 1], 0, RYReplay::maxFrames, value)) {
+            screenFrames = static_cast<int32_t>(value);
+            ++i;
+        } else if (arg == "--screen-shots" && hasValue)
+            screenShots = argv[++i];
+        else if (arg == "--level-list" && hasValue)
             options.levelList = argv[++i];
         else if (arg == "--write-hashes" && hasValue)
             options.writeHashes = argv[++i];
@@ -112,5 +122,12 @@ int main(int argc, char** argv) {
 
     RYReplayRunner runner;
     runner.options = options;
-    return runner.run(replay);
+    // The 2D layer's figures, if asked for, come after the replay and before
+    // its own report.
+    if (runner.begin(replay))
+        while (runner.runFrame()) {
+        }
+    if (runner.scene != nullptr && options.render)
+        printScreenLayerTimes(*runner.scene, screenFrames, screenShots);
+    return runner.finish();
 }
