@@ -14,8 +14,8 @@ add_library(qx STATIC ${QX_SOURCES})
 target_include_directories(qx PUBLIC ${CMAKE_SOURCE_DIR})
 # WebGL has frame buffers in its core only: the engine's EXT_framebuffer_object
 # calls are the core calls of the same name without the suffix.
-foreach(call BindFramebuffer BindRenderbuffer FramebufferRenderbuffer FramebufferTexture2D
-        GenFramebuffers GenRenderbuffers RenderbufferStorage)
+foreach(call BindFramebuffer BindRenderbuffer CheckFramebufferStatus FramebufferRenderbuffer
+        FramebufferTexture2D GenFramebuffers GenRenderbuffers RenderbufferStorage)
   target_compile_definitions(qx PUBLIC gl${call}EXT=gl${call})
 endforeach()
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/QXVec4.h"
+#include "engine/render/QXScreenBatch.h"
 #include "game/assets/RYAssets.h"
 #include "game/render/RYScreenText.h"
 
@@ -13,14 +14,16 @@ namespace {
 
 constexpr float aspect = 600.0f / 800.0f; // NDC x per NDC y for a square in pixels
 
-// A square image of height size at the right end of a band, centred on it
+struct Rectangle {
+    float left, bottom, right, top;
+};
+
+// A square of height size at the right end of a band, centred on it
 // vertically, clear of the item's centred text.
-void drawAtBandEnd(const QXProgram& program, const QXTexture2D* texture, const QXVec4& low,
-                   const QXVec4& high, float size, const QXVec4& tint) {
+Rectangle atBandEnd(const QXVec4& low, const QXVec4& high, float size) {
     const float cy = 0.5f * (low.y + high.y);
     const float right = high.x - 0.008f;
-    RYScreenText::drawImage(program, texture, right - size * aspect, cy - 0.5f * size, right,
-                            cy + 0.5f * size, tint);
+    return {right - size * aspect, cy - 0.5f * size, right, cy + 0.5f * size};
 }
 
 bool hasBand(const std::vector<QXVec4>* lows, const std::vector<QXVec4>* highs, int32_t item) {
@@ -28,7 +31,14 @@ bool hasBand(const std::vector<QXVec4>* lows, const std::vector<QXVec4>* highs, 
            item < static_cast<int32_t>(std::min(lows->size(), highs->size()));
 }
 
+// The cells do not overlap, so the marks go in three batches (the covers,
+// the locked cells' plates, their locks) rather than cell by cell: three
+// draws instead of up to two per cell.
 void drawLevelCells(const QXProgram& program, const RYMenuState& state) {
+    static QXScreenBatch covers, plates, locks; // refilled every frame
+    covers.reset(PlateTexture, QXVec4(0.05f, 0.05f, 0.12f, 0.88f));
+    plates.reset(PlateTexture, QXVec4(0.0f, 0.0f, 0.0f, 0.6f));
+    locks.reset(LockTexture, QXVec4(1.0f, 1.0f, 1.0f, 1.0f));
     for (int32_t k = 0; k < RYMenuMarks::levelCellCount; ++k) {
         if (k <= state.highestLevel && k < state.levelCount) continue;
         if (!hasBand(state.levelCellLows, state.levelCellHighs, k)) continue;
@@ -36,15 +46,16 @@ void drawLevelCells(const QXProgram& program, const RYMenuState& state) {
         const QXVec4& high = (*state.levelCellHighs)[k];
         if (k >= state.levelCount) {
             // No level here: all but hidden.
-            RYScreenText::drawImage(program, PlateTexture, low.x, low.y, high.x, high.y,
-                                    QXVec4(0.05f, 0.05f, 0.12f, 0.88f));
+            covers.add(low.x, low.y, high.x, high.y);
             continue;
         }
-        RYScreenText::drawImage(program, PlateTexture, low.x, low.y, high.x, high.y,
-                                QXVec4(0.0f, 0.0f, 0.0f, 0.6f));
-        drawAtBandEnd(program, LockTexture, low, high, 0.5f * (high.y - low.y),
-                      QXVec4(1.0f, 1.0f, 1.0f, 1.0f));
+        plates.add(low.x, low.y, high.x, high.y);
+        const Rectangle lock = atBandEnd(low, high, 0.5f * (high.y - low.y));
+        locks.add(lock.left, lock.bottom, lock.right, lock.top);
     }
+    covers.draw(program);
+    plates.draw(program);
+    locks.draw(program);
 }
 
 void drawDifficulty(const QXProgram& program, const RYMenuState& state) {

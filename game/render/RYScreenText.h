@@ -19,7 +19,7 @@ struct RYScreenText {
     // Width of text drawn at height (NDC x units).
     static float width(const std::string& text, float height);
     // Draws text with its box's bottom at bottom, centred on centreX, in
-    // tint (its alpha fades the text). One draw per visible character.
+    // tint (its alpha fades the text). One draw for the whole string.
     static void drawCentred(const QXProgram& program, const std::string& text, float centreX,
                             float bottom, float height, const QXVec4& tint);
     static void draw(const QXProgram& program, const std::string& text, float left, float bottom,

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
+#include "engine/render/QXScreenBatch.h"
+#include "engine/render/QXTextureAtlas.h"
 #include "game/assets/RYAssets.h"
 #include "game/render/RYMenuMarks.h"
 #include "game/render/RYScreenText.h"
@@ -31,6 +34,36 @@ constexpr float digitHeight = 0.1f;
 
 void drawIfTextured(const QXScreenImage& image, const QXProgram& program) {
     if (image.texture != nullptr) image.draw(program);
+}
+
+// The numerals copied into one texture, so that a counter's three digits
+// are one draw; null where no atlas could be made.
+const QXTextureAtlas* numeralAtlas(const QXProgram& program) {
+    static QXTextureAtlas atlas;
+    const std::vector<const QXTexture2D*> sources(NumeralTextures,
+                                                  NumeralTextures + numeralTextureCount);
+    if (!atlas.builtFrom(sources)) atlas.build(sources, program);
+    return atlas.ready() ? &atlas : nullptr;
+}
+
+// A counter's three digit quads, as showDigits left them: one batched draw
+// from the atlas, or quad by quad where a digit is not in it.
+void drawCounter(const QXScreenImage* quads, const QXProgram& program) {
+    static QXScreenBatch batch; // refilled by every counter
+    const QXTextureAtlas* atlas = numeralAtlas(program);
+    if (atlas != nullptr) batch.reset(&atlas->texture, quads[0].tint);
+    for (int32_t k = 0; k < 3; ++k) {
+        const QXScreenImage& quad = quads[k];
+        const QXTextureAtlas::Region* region = nullptr;
+        for (int32_t digit = 0; atlas != nullptr && digit < numeralTextureCount; ++digit)
+            if (NumeralTextures[digit] == quad.texture) region = &atlas->regions[digit];
+        if (region != nullptr && region->present)
+            batch.add(quad.cornerA.x, quad.cornerA.y, quad.cornerB.x, quad.cornerB.y, region->s0,
+                      region->t0, region->s1, region->t1);
+        else
+            drawIfTextured(quad, program);
+    }
+    if (atlas != nullptr) batch.draw(program);
 }
 
 } // namespace
@@ -100,8 +133,8 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
     showDigits(grayAmmo, &digitQuads[0]);
     showDigits(destroyAmmo, &digitQuads[3]);
     showDigits(redAmmo, &digitQuads[6]);
-    for (const QXScreenImage& quad : digitQuads)
-        drawIfTextured(quad, *program);
+    for (int32_t counter = 0; counter < 3; ++counter)
+        drawCounter(&digitQuads[3 * counter], *program);
 
     for (RYStatusOverlay& overlay : overlays) {
         if (!overlay.active) continue;

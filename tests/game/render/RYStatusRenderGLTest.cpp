@@ -1,16 +1,24 @@
 // The HUD pass drawn for real with the generated HUD art from the run
 // directory, read back from the window: where the heart and the counters
 // stand and how they are tinted, which digits a count shows, the help image's
-// fade, and the menu image with its highlight band.
+// fade, the menu image with its highlight band, and run-time text, one
+// draw a string from the glyph atlas.
 #include "game/render/RYStatusRender.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm> // Required for: std::max
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/render/QXLibrary.h"
+#include "engine/render/QXScreenImage.h"
+#include "engine/render/QXTexture2D.h"
 #include "game/assets/RYAssets.h"
+#include "game/render/RYScreenText.h"
 #include "tests/support/TestWindow.h"
 
 namespace {
@@ -67,6 +75,20 @@ int lit(const Rgb& c) {
     return c.r + c.g + c.b;
 }
 
+// The same layout as RYScreenText, each glyph from its own image: advances
+// from the widths of the string's beginnings, images padding-wide wider.
+void drawGlyphByGlyph(const QXProgram& program, const std::string& text, float left, float bottom,
+                      float height, const QXVec4& tint) {
+    const float aspect = 600.0f / 800.0f, padding = 4.0f / 64.0f * height * aspect;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == ' ') continue;
+        const QXTexture2D* glyph = GlyphTextures[static_cast<unsigned char>(text[k]) - firstGlyph];
+        const float x = left - padding + RYScreenText::width(text.substr(0, k), height);
+        const float w = static_cast<float>(glyph->width) / glyph->height * height * aspect;
+        RYScreenText::drawImage(program, glyph, x, bottom, x + w, bottom + height, tint);
+    }
+}
+
 struct StatusFixture : testing::Test {
     RYStatusRender hud;
     Frame frame;
@@ -86,6 +108,15 @@ struct StatusFixture : testing::Test {
         hud.drawHud(health, gray, destroy, red);
         hud.end();
         frame.read();
+    }
+    // The frame drawn by draw in the HUD pass over a black window.
+    std::vector<unsigned char> drawn(const std::function<void(const QXProgram&)>& draw) {
+        clear();
+        hud.begin();
+        draw(*qxLibrary.screenRenderProgram());
+        hud.end();
+        frame.read();
+        return frame.pixels;
     }
     void menuFrame(int image, const QXVec4& low, const QXVec4& high) {
         clear();
@@ -283,3 +314,39 @@ TEST_F(StatusFixture, MenuImageWithTheBandOverTheSelectedItem) {
 }
 
 } // namespace
+
+TEST_F(StatusFixture, TextIsOneDrawAStringAndLooksAsItsGlyphsOneByOne) {
+    const std::string text = "Level 21: Quartz jumps {over} the_gap?";
+    struct Case {
+        float height;
+        QXVec4 tint;
+    };
+    const Case cases[] = {{0.22f, QXVec4(1.0f, 0.8f, 0.25f, 1.0f)},
+                          {0.07f, QXVec4(0.65f, 0.82f, 1.0f, 1.0f)},
+                          {0.11f, QXVec4(1.0f, 1.0f, 1.0f, 0.4f)}};
+    // The first string builds the atlas (a copy per glyph); later ones only draw.
+    drawn([&](const QXProgram& program) {
+        RYScreenText::draw(program, text, -0.95f, -0.1f, 0.1f, cases[0].tint);
+    });
+    for (const Case& c : cases) {
+        long long draws = 0;
+        const std::vector<unsigned char> batched = drawn([&](const QXProgram& program) {
+            const long long before = QXScreenImage::drawCount;
+            RYScreenText::draw(program, text, -0.95f, -0.1f, c.height, c.tint);
+            draws = QXScreenImage::drawCount - before;
+        });
+        const std::vector<unsigned char> single = drawn([&](const QXProgram& program) {
+            drawGlyphByGlyph(program, text, -0.95f, -0.1f, c.height, c.tint);
+        });
+        EXPECT_EQ(draws, 1) << "height " << c.height;
+        ASSERT_EQ(batched.size(), single.size());
+        int worst = 0, lit = 0;
+        for (size_t i = 0; i < batched.size(); ++i) {
+            worst = std::max(worst, std::abs(batched[i] - single[i]));
+            lit += batched[i] > 120;
+        }
+        // Only the rounding of the texture coordinates differs.
+        EXPECT_LE(worst, 3) << "height " << c.height;
+        EXPECT_GT(lit, 500) << "height " << c.height; // the text is there at all
+    }
+}
