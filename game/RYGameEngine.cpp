@@ -6,6 +6,7 @@
 #include "game/RYGameEngine.h"
 #include "game/RYDataCheck.h"
 
+#include <cstdlib> // Required for: std::getenv
 #include <iostream>
 
 #include "engine/render/QXLibrary.h"
@@ -23,6 +24,14 @@ bool RYGameEngine::initialize(int argc, char** argv) {
     loadGameData();
     RYLevelScene* scene = new RYLevelScene(); // lives until the process ends
     scene->inputObserver = inputObserver;
+    // A player chooses the scale the 3D is drawn at with an environment
+    // variable (README); the game picks it from the frame cost otherwise.
+    scene->renderScale.setAutomatic();
+    if (const char* choice = std::getenv("CELLBREAKER_RENDER_SCALE"))
+        if (!scene->renderScale.setFromText(choice))
+            std::cout << "CELLBREAKER_RENDER_SCALE: \"" << choice
+                      << "\" is neither auto nor a scale from 0.5 to 1; the scale stays automatic"
+                      << std::endl;
     currentScene = scene;
     std::cout << "INITIALIZED FIRST SCENE" << std::endl;
     startupStamp("data");

@@ -6,7 +6,10 @@
 
 void QXOnScreenDefaultRender::begin() {
     QXRender::begin();
-    transformations.applyViewport();
+    if (viewportWidth > 0 && viewportHeight > 0)
+        glViewport(0, 0, viewportWidth, viewportHeight);
+    else
+        transformations.applyViewport();
 }
 
 void QXOnScreenDefaultRender::init() {

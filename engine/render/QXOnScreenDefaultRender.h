@@ -11,8 +11,12 @@ struct QXScene;
 
 struct QXOnScreenDefaultRender : QXRender {
     QXTransformations transformations; // the camera of the pass
+    // The viewport when the pass draws into a smaller target than the
+    // camera's screen (QXSceneTarget); 0: the camera's screen size.
+    int viewportWidth = 0;
+    int viewportHeight = 0;
 
-    void begin() override; // clear, depth test, the camera's viewport
+    void begin() override; // clear, depth test, the camera's (or the set) viewport
     virtual void init();   // the window as target
     // Makes program current, binds the scene's ambient colour and spot lights
     // to it and points the matrix uploads at its locations.

@@ -6,6 +6,8 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <chrono> // Required for: the frame cost the automatic render scale is fed
+
 #include "engine/runtime/QXStartupStamps.h"
 #include "game/scene/RYLevelSceneInputObserver.h"
 
@@ -24,12 +26,18 @@ void RYLevelScene::render() {
     // The start-up benchmark also times the first frame of play.
     const bool firstLevelFrame = !inMenu && !levelFrameDrawn;
     if (firstLevelFrame) startupStamp("level-frame-begin");
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!inMenu) {
+        sceneTarget.select(levelRender, renderScale.scale);
         // The level pass renders the lights' shadow maps in its begin.
         levelRender.begin();
         levelRender.draw();
         levelRender.end();
+        sceneTarget.begin();
+        sceneTarget.draw();
+        sceneTarget.end();
     }
     statusRender.begin();
     if (inMenu) {
@@ -38,6 +46,15 @@ void RYLevelScene::render() {
     } else
         statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
     statusRender.end();
+    if (!inMenu && renderScale.automatic) {
+        // The cost is taken up to the end of the drawing, not of the swap: a
+        // swap that waits for the display's refresh would look like a frame
+        // too slow for its pixels. A software renderer finishes its drawing
+        // here instead of in the swap, so the frame costs the same.
+        glFinish();
+        renderScale.addFrame(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
     SDL_GL_SwapBuffers();
     if (firstLevelFrame) {
         levelFrameDrawn = true;

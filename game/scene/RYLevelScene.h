@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/math/QXVec4.h"
+#include "engine/render/QXSceneTarget.h"
+#include "engine/runtime/QXRenderScaleController.h"
 #include "engine/runtime/QXScene.h"
 #include "game/audio/RYSound.h"
 #include "game/level/RYWorld.h"
@@ -59,6 +61,11 @@ struct RYLevelScene : QXScene {
     QXVec4 highlightLow{0.0f, 0.0f, 0.0f, 1.0f};  // lower left
     RYLevelInput levelInput;
     RYLevelShadow levelShadows[4]; // the spot lights' shadow passes, one per light
+    // The scale levelRender draws at: fixed at 1 (straight to the window)
+    // unless the game or a tool asks for another or for automatic, which
+    // render feeds with the cost of every frame in play.
+    QXRenderScaleController renderScale;
+    QXSceneTarget sceneTarget; // levelRender's target below scale 1, stretched over the window
 
     // Where load reads the level list; tests and tools may point it elsewhere
     // before load.

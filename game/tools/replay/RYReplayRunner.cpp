@@ -102,6 +102,10 @@ void printTimes(const RYFrameTimes& times, bool rendered) {
                     percentile(times.draws, 1.0));
         std::printf("triangles per frame: median %lld max %lld\n", percentile(times.triangles, 0.5),
                     percentile(times.triangles, 1.0));
+        if (!times.scales.empty())
+            std::printf("render scale: median %.3f min %.3f max %.3f\n",
+                        percentile(times.scales, 0.5), percentile(times.scales, 0.0),
+                        percentile(times.scales, 1.0));
     }
     std::printf("update+render ms: median %.3f p99 %.3f\n", percentile(total, 0.5),
                 percentile(total, 0.99));
@@ -214,6 +218,9 @@ bool RYReplayRunner::begin(const RYReplay& replay) {
     }
     if (scene == nullptr) return false;
     if (!options.levelList.empty()) scene->levelListPath = options.levelList;
+    // The runner's own choice, whatever the player's environment says: its
+    // pictures are held to recorded ones. main has checked the text.
+    if (!scene->renderScale.setFromText(options.renderScale)) scene->renderScale.setFixed(1.0f);
     scene->load();
     // Right after load, which seeded from the clock: from here on every draw
     // that decides play is the replay's. The looks generator keeps its clock
@@ -234,6 +241,8 @@ bool RYReplayRunner::begin(const RYReplay& replay) {
             record->assign(count, 0);
             record->clear();
         }
+        times.scales.assign(count, 0.0f);
+        times.scales.clear();
         frameHashes.assign(count, 0);
         frameHashes.clear();
     }
@@ -252,6 +261,7 @@ bool RYReplayRunner::runFrame() {
         for (const RYReplayShot& shot : replay->shots)
             drawn = drawn || shot.frame == frame;
     }
+    if (drawn) times.scales.push_back(scene->renderScale.scale);
     Clock::time_point start = Clock::now();
     if (drawn) scene->render();
     times.renderMs.push_back(drawn ? millisecondsSince(start) : 0.0);

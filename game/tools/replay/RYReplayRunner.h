@@ -31,12 +31,16 @@ struct RYReplayOptions {
     long long seedOverride = -1;       // replaces the replay's seed when 0 or more
     int32_t framesOverride = -1;       // replaces the replay's frame count when 0 or more
     int32_t emptyFrames = 0;           // --empty-frames: timed after the replay, when drawn
+    // --render-scale: "auto" or a scale from 0.5 to 1 for the 3D (1: the
+    // pictures never depend on how busy the machine is)
+    std::string renderScale = "1";
 };
 
 struct RYFrameTimes {
     std::vector<double> updateMs, renderMs;
     std::vector<long long> draws;     // model draw calls of each frame's render
     std::vector<long long> triangles; // triangles those calls drew
+    std::vector<float> scales;        // the render scale of each drawn frame
     // Frames of clear, HUD and swap with no level drawn, after the replay:
     // the floor under every level frame, which the level's cost is set against.
     std::vector<double> emptyMs;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/QXRenderScaleController.h"
 #include "engine/text/QXHostPath.h"
 #include "game/replay/RYReplay.h"
 #include "game/tools/replay/RYReplayRunner.h"
@@ -23,7 +24,8 @@ void usage() {
            "                          [--quiet] [--check-gl] [--seed N] [--frames N]\n"
            "                          [--level-list FILE] [--memory-at N,N...]\n"
            "                          [--write-hashes FILE] [--empty-frames N]\n"
-           "                          [--screen-frames N [--screen-shots DIR]] REPLAY"
+           "                          [--screen-frames N [--screen-shots DIR]]\n"
+           "                          [--render-scale S|auto] REPLAY"
         << std::endl;
 }
 
@@ -75,6 +77,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--screen-shots" && hasValue)
             screenShots = argv[++i];
+        else if (arg == "--render-scale" && hasValue &&
+                 QXRenderScaleController().setFromText(argv[i + 1]))
+            options.renderScale = argv[++i];
         else if (arg == "--level-list" && hasValue)
             options.levelList = argv[++i];
         else if (arg == "--write-hashes" && hasValue)
