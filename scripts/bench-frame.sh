@@ -7,7 +7,9 @@
 # calls and triangles per frame, then the same run's empty frame (clear, HUD,
 # swap) and the ratio of the two 99th percentiles (the goal: 2.5 at most),
 # and the resident memory after 2,000 and 20,000 frames (within 5 % of each
-# other). A script, not a test.
+# other). It plays the level twice: with the 3D at scale 1, then at the
+# automatic scale the game uses, with the scale it settled on (the median of
+# its frames). A script, not a test.
 # Usage: scripts/bench-frame.sh [frames]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,8 +23,11 @@ printf '%s\n' "$fixtures/dense.lvl" > "$build/bench-levels.txt"
 cd "$build/run"
 args="--quiet --frames $frames --empty-frames 1000 --memory-at 2000,$((frames - 1)) --level-list $build/bench-levels.txt $fixtures/dense.replay"
 export LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy
-if [ -n "${DISPLAY:-}" ]; then
-  "$build/cellbreaker-replay" $args
-else
-  xvfb-run -a -s '-screen 0 1024x768x24' "$build/cellbreaker-replay" $args
-fi | grep -E '^(frames|update|render|draw|triangles|empty|memory|replay)'
+for scale in 1 auto; do
+  echo "render scale $scale:"
+  if [ -n "${DISPLAY:-}" ]; then
+    "$build/cellbreaker-replay" --render-scale $scale $args
+  else
+    xvfb-run -a -s '-screen 0 1024x768x24' "$build/cellbreaker-replay" --render-scale $scale $args
+  fi | grep -E '^(frames|update|render|draw|triangles|empty|memory|replay)'
+done
