@@ -159,6 +159,10 @@ def run_once(runner, run_dir, files, kind, scratch, index):
             tail = "\n    ".join(output.splitlines()[-15:])
             failures.append("%s: started, or failed without the summary (status %d)\n    %s" %
                             (label, done.returncode, tail))
+        elif output.count(SUMMARY) != 1:
+            # Missing files stay missing: one refusal, one list.
+            failures.append("%s: the missing files listed %d times" %
+                            (label, output.count(SUMMARY)))
     elif done.returncode != 0:
         tail = "\n    ".join(output.splitlines()[-15:])
         failures.append("%s: exit status %d\n    %s" % (label, done.returncode, tail))

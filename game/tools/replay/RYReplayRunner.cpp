@@ -17,6 +17,7 @@
 #include <unistd.h> // Required for: sysconf
 
 #include "engine/render/QXVertexBuffer.h"
+#include "game/RYDataCheck.h"
 #include "game/RYGameEngine.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/scene/RYLevelScene.h"
@@ -208,13 +209,18 @@ bool RYReplayRunner::begin(const RYReplay& replay) {
     setenv("SDL_VIDEODRIVER", "x11", 0);
 #endif
     // A freshly started Xvfb now and then refuses a connection while many
-    // test processes arrive at once; a few tries ride that out.
+    // test processes arrive at once; a few tries ride that out. Missing data
+    // does not come back on a second try, and each try would print its whole
+    // list again: a start refused for it is not tried again.
     for (int attempt = 0; attempt < 5 && scene == nullptr; ++attempt) {
         if (attempt > 0) {
             engine->shutdown();
             SDL_Delay(200);
         }
-        if (engine->initialize(1, argv)) scene = dynamic_cast<RYLevelScene*>(engine->currentScene);
+        if (engine->initialize(1, argv))
+            scene = dynamic_cast<RYLevelScene*>(engine->currentScene);
+        else if (std::ostream unheard(nullptr); !checkDataFiles(unheard).canStart())
+            break;
     }
     if (scene == nullptr) return false;
     if (!options.levelList.empty()) scene->levelListPath = options.levelList;
