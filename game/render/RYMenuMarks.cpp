@@ -71,6 +71,25 @@ void drawDifficulty(const QXProgram& program, const RYMenuState& state) {
                             cy + 0.5f * size, QXVec4(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
+// The settings screen's Difficulty item is its first; the names are the
+// difficulty screen's items, in the order of the setting's values. Its band
+// spans the screen, but the item's plate is 340 pixels wide in the middle
+// (the generator's, tools/data/cellart/menus.py): the mark goes right of it.
+void drawDifficultySetting(const QXProgram& program, const RYMenuState& state) {
+    if (!hasBand(state.settingsLows, state.settingsHighs, 0)) return;
+    if (state.difficulty < 0 || state.difficulty > 3) return;
+    const char* const names[] = {"Easy", "Normal", "Hard", "Expert"};
+    const QXVec4& low = (*state.settingsLows)[0];
+    const QXVec4& high = (*state.settingsHighs)[0];
+    const float size = 0.6f * (high.y - low.y);
+    const float cy = 0.5f * (low.y + high.y);
+    const float left = std::min(high.x, 340.0f / 800.0f) + 0.03f;
+    RYScreenText::drawImage(program, MarkTexture, left, cy - 0.5f * size, left + size * aspect,
+                            cy + 0.5f * size, QXVec4(1.0f, 1.0f, 1.0f, 1.0f));
+    RYScreenText::draw(program, names[state.difficulty], left + size * aspect + 0.015f, cy - 0.055f,
+                       0.1f, QXVec4(0.9f, 0.92f, 1.0f, 1.0f));
+}
+
 void drawVolumeBar(const QXProgram& program, const char* label, int32_t volume, float bottom) {
     constexpr float height = 0.09f, left = -0.3f, right = 0.42f;
     const QXVec4 text(0.9f, 0.92f, 1.0f, 1.0f);
@@ -96,6 +115,9 @@ void RYMenuMarks::draw(const QXProgram& program, const RYMenuState& state) {
     switch (state.menuImage) {
     case LevelSelectImage:
         drawLevelCells(program, state);
+        break;
+    case SettingsImage:
+        drawDifficultySetting(program, state);
         break;
     case DifficultyImage:
         drawDifficulty(program, state);

@@ -2,7 +2,9 @@
 // drawn over the menu image and under the highlight band: on the level
 // select a lock over levels not reached yet and a cover over the cells
 // beyond the level list; on the difficulty screen a mark at the setting in
-// use; on the volume screens each screen's name and the music and effects
+// use, and on the settings screen the same mark with the setting's name
+// beside the Difficulty item, so a choice shows as soon as the settings
+// screen comes back; on the volume screens each screen's name and the music and effects
 // volumes as bars with their numbers. Bands missing from the state (or too
 // short) leave their marks out.
 #pragma once
@@ -27,12 +29,15 @@ struct RYMenuState {
     const std::vector<QXVec4>* levelCellHighs = nullptr;
     const std::vector<QXVec4>* difficultyLows = nullptr;
     const std::vector<QXVec4>* difficultyHighs = nullptr;
+    const std::vector<QXVec4>* settingsLows = nullptr; // the settings screen's, Difficulty first
+    const std::vector<QXVec4>* settingsHighs = nullptr;
 };
 
 struct RYMenuMarks {
     // The menu images that get marks (the numbers of the HUD's menu images).
     enum Image {
         LevelSelectImage = 1,
+        SettingsImage = 2,
         DifficultyImage = 3,
         VolumeImage = 5,
         PauseVolumeImage = 9,

@@ -76,6 +76,9 @@ RYMenuState RYLevelScene::menuMarks(int32_t image) const {
     marks.levelCellHighs = &cells.upperCorners;
     marks.difficultyLows = &difficulties.lowerCorners;
     marks.difficultyHighs = &difficulties.upperCorners;
+    const RYMenuScreen& settings = menuScreens[RYMenuScreen::Settings];
+    marks.settingsLows = &settings.lowerCorners;
+    marks.settingsHighs = &settings.upperCorners;
     return marks;
 }
 

@@ -8,7 +8,8 @@ menus, and the pictures are checked where a player would look.
 - the ending over the last level once its solution has reached the goal;
 - on the level select, locked cells dimmer than reached ones and the cells
   beyond the level list darker still;
-- the difficulty in use marked, and the mark moving with the choice;
+- the difficulty in use marked, and the mark moving with the choice; the
+  settings screen naming it beside its Difficulty item, a new choice at once;
 - the volume bars changing with a preset, and the three preset screens
   named apart.
 
@@ -146,9 +147,13 @@ def main():
     press("return", "return", "f6", "f6", "escape", "up", "return")  # pause, then main menu
     press("down", "return")
     picture("select.png")
-    press("up", "return", "down", "down", "return", "return")  # back, settings, difficulty
+    press("up", "return", "down", "down", "return")  # back, settings
+    picture("settings-easy.png")
+    press("return")  # difficulty
     picture("difficulty-easy.png")
-    press("down", "down", "return", "return")  # hard, then the difficulty screen again
+    press("down", "down", "return")  # hard: the settings screen comes back
+    picture("settings-hard.png")
+    press("return")  # the difficulty screen again
     picture("difficulty-hard.png")
     press("up", "return", "down", "return", "return")  # back; settings: volume, all volumes
     picture("volume-all.png")
@@ -182,6 +187,14 @@ def main():
                "the difficulty in use (easy) is marked")
         expect(count(hard, beside_hard, gold) > 150 and count(hard, beside_easy, gold) < 20,
                "the mark moves to the difficulty chosen")
+        # Beside the settings screen's Difficulty item: the mark and the name.
+        set_easy, set_hard = shot(out_dir, "settings-easy.png"), shot(out_dir, "settings-hard.png")
+        setting = box(0.44, 0.25, 0.9, 0.40)
+        light = lambda c: min(c) > 170  # the name, under the band's glow
+        expect(count(set_easy, setting, gold) > 100 and count(set_easy, setting, light) > 100,
+               "the settings screen shows the difficulty in use")
+        expect(set_easy.crop(setting).tobytes() != set_hard.crop(setting).tobytes(),
+               "the settings screen shows a new difficulty as soon as it is chosen")
 
         before, low = shot(out_dir, "volume-all.png"), shot(out_dir, "volume-all-low.png")
         music_bar = box(-0.3, -0.6, 0.42, -0.51)
