@@ -20,8 +20,9 @@ bool RYGameEngine::initialize(int argc, char** argv) {
     // directory reads why, even when the window cannot open; and before the
     // window, so that a game without its shaders or menus never opens one.
     if (!checkDataFiles(std::cout).canStart()) return false;
+    startupStamp("data-check");
     if (!QXGameEngine::initialize(argc, argv)) return false;
-    loadGameData();
+    loadGameData(RYAssetLoading::StartScreenFirst);
     RYLevelScene* scene = new RYLevelScene(); // lives until the process ends
     scene->inputObserver = inputObserver;
     // A player chooses the scale the 3D is drawn at with an environment
@@ -38,11 +39,11 @@ bool RYGameEngine::initialize(int argc, char** argv) {
     return true;
 }
 
-void RYGameEngine::loadGameData() {
+void RYGameEngine::loadGameData(RYAssetLoading loading) {
     initializeLibrary("QXLibrary");
     std::cout << "INITIALIZED QX" << std::endl;
     startupStamp("library");
-    loadEnvironmentModels();
+    loadEnvironmentModels(loading);
     std::cout << "INITIALIZED ENV MODELS" << std::endl;
     startupStamp("models");
     loadReferenceData();
@@ -50,7 +51,7 @@ void RYGameEngine::loadGameData() {
     loadCharacterData();
     std::cout << "INITIALIXED RY CHARACTER DATA" << std::endl;
     startupStamp("characters");
-    loadTextureData();
+    loadTextureData(loading);
     std::cout << "INITIALIZED RY TEXTURE DATA" << std::endl;
     startupStamp("textures");
     createSoundMap();
@@ -58,5 +59,5 @@ void RYGameEngine::loadGameData() {
     startupStamp("sounds");
     createParticleColourRamp();
     std::cout << "INITIALIZED RY PARTICLES" << std::endl;
-    startupStamp("assets-loaded");
+    if (pendingAssets() == 0) startupStamp("assets-loaded");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/runtime/QXGameEngine.h"
+#include "game/assets/RYAssets.h"
 
 struct RYLevelSceneInputObserver;
 
@@ -16,5 +17,7 @@ struct RYGameEngine : QXGameEngine {
 
     // Steps 2 to 8 of the bootstrap: the engine library, then the asset
     // tables in their order. Needs the GL context; call it once per process.
-    static void loadGameData();
+    // The game itself starts with StartScreenFirst (RYAssets.h), and its
+    // scene fills the rest while the start screen shows.
+    static void loadGameData(RYAssetLoading loading = RYAssetLoading::Everything);
 };

@@ -2,6 +2,7 @@
 // the working directory. The one command-line choice, "--record <file>",
 // plays the same game while writing the keys to a replay file
 // (docs/replay-format.md); any other arguments are ignored.
+#include "engine/runtime/QXStartupStamps.h"
 #include "game/RYGameEngine.h"
 #include "game/tools/replay/RYRecordedGame.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    startupStamp("main");
     std::cout << "HELLO WORLD" << std::endl;
     if (argc == 3 && std::string(argv[1]) == "--record") return playRecordedGame(argv[2]);
     bool started = false;

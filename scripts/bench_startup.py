@@ -12,6 +12,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 TIMEOUT_S = 30.0  # a program that shows nothing by then is reported and stopped
@@ -28,6 +29,9 @@ def run_once(command, cwd, wait_for, keys_at):
     process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
     phases = {}
+    # A program that hangs without printing would block the read forever.
+    watchdog = threading.Timer(TIMEOUT_S, process.kill)
+    watchdog.start()
     try:
         for line in process.stdout:
             words = line.split()
@@ -41,9 +45,8 @@ def run_once(command, cwd, wait_for, keys_at):
                     time.sleep(0.15)
             if wait_for in phases and "first-frame" in phases:
                 break
-            if time.time() - start > TIMEOUT_S:
-                break
     finally:
+        watchdog.cancel()
         if process.poll() is None:
             process.send_signal(signal.SIGTERM)
             try:
@@ -51,6 +54,16 @@ def run_once(command, cwd, wait_for, keys_at):
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+    return phases
+
+
+def run_with_retries(command, cwd, wait_for, keys_at):
+    """run_once, again when no frame was shown: a fresh virtual X server
+    now and then refuses a connection, which says nothing about start-up."""
+    for _ in range(3):
+        phases = run_once(command, cwd, wait_for, keys_at)
+        if "first-frame" in phases:
+            break
     return phases
 
 
@@ -72,8 +85,8 @@ def main():
         keys_at = None
     game_runs, bare_runs = [], []
     for _ in range(runs):
-        game_runs.append(run_once(game, run_dir, wait_for, keys_at))
-        bare_runs.append(run_once(bare, run_dir, "first-frame", None))
+        game_runs.append(run_with_retries(game, run_dir, wait_for, keys_at))
+        bare_runs.append(run_with_retries(bare, run_dir, "first-frame", None))
     missing = [r for r in game_runs + bare_runs if "first-frame" not in r]
     if missing:
         print(f"{len(missing)} run(s) showed no first frame within {TIMEOUT_S:.0f} s")

@@ -126,7 +126,10 @@ void QXOBJData::endFile() {
                   << ": face lines skipped (no material, or indices past the lists read so far): "
                   << skippedFaceLines << std::endl;
     dataSet.finishBlocks();
-    if (!uploadsAtEnd) return;
+    if (uploadsAtEnd) loadGLSide();
+}
+
+void QXOBJData::loadGLSide() {
     loadMaterialTextures(dataSet, pathParser.context);
     upload();
 }

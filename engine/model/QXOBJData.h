@@ -38,8 +38,12 @@ struct QXOBJData : QXTextFileStreamReader {
     // the same lines), then the GL upload. Read through the base instead, a
     // model gets the same data, only more slowly.
     void read(const std::string& path);
-    // read() without the GL upload; upload() may follow.
+    // read() without the GL upload; upload() or loadGLSide() may follow.
     void parse(const std::string& path);
+    // What read() does after parse(): the material textures its MTL names,
+    // then the upload, so a model parsed early can be made drawable later.
+    // Needs a current GL context.
+    void loadGLSide();
     // Sends the vertices to the GL buffer. Needs a current GL context.
     void upload();
     // For a model assembled in code rather than read: the counts from the

@@ -4,13 +4,16 @@
 // why), never a null slot after its step.
 #include "game/assets/RYAssets.h"
 
-#include <SDL.h> // Required for: SDL_FreeSurface
-#include <cmath> // Required for: std::sin, std::cos
+#include <SDL.h>     // Required for: SDL_FreeSurface
+#include <algorithm> // Required for: std::find, std::find_if
+#include <cmath>     // Required for: std::sin, std::cos
+#include <deque>
 #include <map>
 
 #include "engine/model/QXOBJData.h"
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXTexture2D.h"
+#include "engine/runtime/QXStartupStamps.h"
 #include "game/audio/RYSound.h"
 
 QXOBJData* DefaultTileModel = nullptr;
@@ -139,47 +142,93 @@ const MarkRow markRows[] = {
     {&MarkTexture, "Data\\Status\\Mark.png"},
 };
 
-QXOBJData* loadModel(const char* path) {
-    QXOBJData* model = new QXOBJData;
-    model->read(path);
-    return model;
+// What waits for loadNextAsset: one image file with every slot that shows
+// it (decoded once, each slot still getting its own texture), or one parsed
+// model still to be made drawable.
+struct PendingAsset {
+    std::string imagePath;
+    std::vector<QXTexture2D*> slots;
+    QXOBJData* model = nullptr;
+    bool menuPage = false; // shown only in the menus (loadMenuImage), never in play
+};
+std::deque<PendingAsset> pending;
+
+void loadImageInto(const std::string& path, const std::vector<QXTexture2D*>& slots) {
+    if (slots.size() == 1) {
+        slots[0]->loadImage(path, &qxLibrary.repeatParameters);
+        return;
+    }
+    SDL_Surface* image = QXTexture2D::decodeImage(path);
+    for (QXTexture2D* slot : slots)
+        slot->createFromImage(image, &qxLibrary.repeatParameters);
+    if (image != nullptr) SDL_FreeSurface(image);
 }
 
-// While loadTextureData runs: how many slots still show each image and the
-// decoded images waiting for them. An image several slots show (the main and
-// pause versions of a menu page, the six volume pages) is decoded once; each
-// slot still gets its own texture, and the decoded image goes with its last.
-std::map<std::string, int32_t> slotsLeft;
-std::map<std::string, SDL_Surface*> decodedImages;
+void loadPending(const PendingAsset& asset) {
+    if (asset.model != nullptr)
+        asset.model->loadGLSide();
+    else
+        loadImageInto(asset.imagePath, asset.slots);
+    if (pending.empty()) startupStamp("assets-loaded");
+}
 
-QXTexture2D* loadTexture(const std::string& path) {
+// The image files of the slots filled so far, in first-use order, each with
+// the slots that show it; filled by slotFor, emptied by loadTextureData.
+std::vector<PendingAsset> imageGroups;
+
+QXTexture2D* slotFor(const std::string& path) {
     QXTexture2D* texture = new QXTexture2D;
-    auto left = slotsLeft.find(path);
-    if (left == slotsLeft.end() || left->second <= 1) {
-        auto kept = decodedImages.find(path);
-        if (kept == decodedImages.end()) {
-            texture->loadImage(path, &qxLibrary.repeatParameters);
-        } else {
-            texture->createFromImage(kept->second, &qxLibrary.repeatParameters);
-            if (kept->second != nullptr) SDL_FreeSurface(kept->second);
-            decodedImages.erase(kept);
-        }
-        if (left != slotsLeft.end()) slotsLeft.erase(left);
-        return texture;
-    }
-    --left->second;
-    auto kept = decodedImages.find(path);
-    if (kept == decodedImages.end())
-        kept = decodedImages.emplace(path, QXTexture2D::decodeImage(path)).first;
-    texture->createFromImage(kept->second, &qxLibrary.repeatParameters);
+    auto group = std::find_if(imageGroups.begin(), imageGroups.end(),
+                              [&](const PendingAsset& g) { return g.imagePath == path; });
+    if (group == imageGroups.end())
+        imageGroups.push_back(PendingAsset{path, {texture}, nullptr});
+    else
+        group->slots.push_back(texture);
     return texture;
+}
+
+bool showsMenuImage(const PendingAsset& group, int32_t image) {
+    return std::find(group.slots.begin(), group.slots.end(), MenuTextures[image]) !=
+           group.slots.end();
+}
+
+bool isMenuPage(const PendingAsset& group) {
+    for (int32_t i = 0; i < menuTextureCount; ++i)
+        if (showsMenuImage(group, i)) return true;
+    return false;
+}
+
+bool isHelpImage(const PendingAsset& group) {
+    for (const auto& [name, help] : HelpTextures)
+        if (std::find(group.slots.begin(), group.slots.end(), help) != group.slots.end())
+            return true;
+    return false;
+}
+
+// The start screen waits for its own page and for the small images every
+// later screen shares (HUD, numerals, hearts, the font, plate, lock and
+// mark), a few milliseconds together; the big menu pages and help strips
+// are the ones worth putting off.
+bool neededAtOnce(const PendingAsset& group) {
+    return showsMenuImage(group, startScreenMenuImage) ||
+           (!isMenuPage(group) && !isHelpImage(group));
 }
 
 } // namespace
 
-void loadEnvironmentModels() {
-    for (const ModelRow& row : modelRows)
-        *row.slot = loadModel(row.path);
+void loadEnvironmentModels(RYAssetLoading loading) {
+    for (const ModelRow& row : modelRows) {
+        QXOBJData* model = new QXOBJData;
+        *row.slot = model;
+        if (loading == RYAssetLoading::Everything) {
+            model->read(row.path);
+        } else {
+            // The data the level's rules read is there at once; only the
+            // GL side waits, which nothing reads before the level is drawn.
+            model->parse(row.path);
+            pending.push_back(PendingAsset{"", {}, model});
+        }
+    }
 }
 
 void loadReferenceData() {
@@ -193,32 +242,71 @@ void loadReferenceData() {
     DirectionSteps[directionCentre] = QXVec4(0.0f, 0.0f, 0.0f, 1.0f);
 }
 
-void loadTextureData() {
-    slotsLeft.clear();
-    for (const std::string& file : assetFiles())
-        ++slotsLeft[file];
-    HudTexture = loadTexture(hudFile);
+void loadTextureData(RYAssetLoading loading) {
+    imageGroups.clear();
+    HudTexture = slotFor(hudFile);
     for (int32_t i = 0; i < numeralTextureCount; ++i)
-        NumeralTextures[i] = loadTexture(numeralFile(i));
+        NumeralTextures[i] = slotFor(numeralFile(i));
     for (int32_t i = 0; i < heartTextureCount; ++i)
-        HeartTextures[i] = loadTexture(heartFile(i));
+        HeartTextures[i] = slotFor(heartFile(i));
     for (int32_t i = 0; i < menuTextureCount; ++i)
-        MenuTextures[i] = loadTexture(menuFile(i));
-    HighlightTexture = loadTexture(highlightFile);
-    for (const char* name : helpImages) {
-        QXTexture2D* texture = loadTexture(helpImageFile(name));
-        HelpTextures[name] = texture;
-    }
+        MenuTextures[i] = slotFor(menuFile(i));
+    HighlightTexture = slotFor(highlightFile);
+    for (const char* name : helpImages)
+        HelpTextures[name] = slotFor(helpImageFile(name));
     for (int32_t i = 0; i < glyphTextureCount; ++i)
-        GlyphTextures[i] = loadTexture(glyphFile(i));
+        GlyphTextures[i] = slotFor(glyphFile(i));
     for (const MarkRow& row : markRows)
-        *row.slot = loadTexture(row.path);
-    // Every kept image has met its last slot; nothing is left, but a table
-    // that named a file more often than it loads it must not leak.
-    for (auto& [path, image] : decodedImages)
-        if (image != nullptr) SDL_FreeSurface(image);
-    decodedImages.clear();
-    slotsLeft.clear();
+        *row.slot = slotFor(row.path);
+    // Queued after the models, help images first: what play needs comes
+    // before the menu pages, which are loaded on demand anyway.
+    std::vector<PendingAsset> menuPages;
+    for (PendingAsset& group : imageGroups) {
+        group.menuPage = isMenuPage(group);
+        if (loading == RYAssetLoading::Everything || neededAtOnce(group))
+            loadImageInto(group.imagePath, group.slots);
+        else if (group.menuPage)
+            menuPages.push_back(std::move(group));
+        else
+            pending.push_back(std::move(group));
+    }
+    for (PendingAsset& page : menuPages)
+        pending.push_back(std::move(page));
+    imageGroups.clear();
+}
+
+bool loadNextAsset() {
+    if (pending.empty()) return false;
+    const PendingAsset next = std::move(pending.front());
+    pending.pop_front();
+    loadPending(next);
+    return true;
+}
+
+void loadRemainingAssets() {
+    while (loadNextAsset()) {
+    }
+}
+
+void loadAssetsOfPlay() {
+    // Front to back: the queue holds what play needs before the menu pages.
+    while (!pending.empty() && !pending.front().menuPage)
+        loadNextAsset();
+}
+
+void loadMenuImage(int32_t image) {
+    if (image < 0 || image >= menuTextureCount || pending.empty()) return;
+    auto found = std::find_if(pending.begin(), pending.end(), [image](const PendingAsset& asset) {
+        return showsMenuImage(asset, image);
+    });
+    if (found == pending.end()) return;
+    const PendingAsset asset = std::move(*found);
+    pending.erase(found);
+    loadPending(asset);
+}
+
+size_t pendingAssets() {
+    return pending.size();
 }
 
 std::vector<std::string> assetFiles() {

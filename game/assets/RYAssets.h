@@ -78,11 +78,36 @@ inline int32_t directionIndex(int32_t sideAxis, int32_t forwardAxis) {
 // The bootstrap steps of the asset library, called once each in this order
 // (the character data of RYCharacterAssets.h comes between the reference
 // tables and the textures). Models and textures need a current GL context.
-void loadEnvironmentModels();
+//
+// The game shows its start screen first and fills the rest while it shows:
+// with StartScreenFirst the two steps still make every slot (the pointers
+// never change) and read every model's data, but leave the models' GL side,
+// the help images and the other menu pages, in that order, to a queue that
+// loadNextAsset works off one piece at a time. Whoever draws must first make
+// sure what it draws is there: loadMenuImage for a menu page,
+// loadAssetsOfPlay before a frame of play. Nothing the game's rules read
+// waits in the queue.
+enum class RYAssetLoading {
+    Everything,       // every slot complete when the step returns (tools, tests)
+    StartScreenFirst, // only what the start screen needs; the rest queued
+};
+constexpr int32_t startScreenMenuImage = 10; // MenuStart, the first image the game shows
+void loadEnvironmentModels(RYAssetLoading loading = RYAssetLoading::Everything);
 void loadReferenceData();
-void loadTextureData();
+void loadTextureData(RYAssetLoading loading = RYAssetLoading::Everything);
 void createSoundMap();
 void createParticleColourRamp();
+
+// One queued piece (a model's GL side, or one image file for all the slots
+// that show it); false when the queue was empty. A file that cannot be
+// loaded is reported when its turn comes, once, and leaves its slots empty.
+bool loadNextAsset();
+void loadRemainingAssets();
+// Every queued piece a frame of play may draw: all but the menu pages.
+void loadAssetsOfPlay();
+// Loads menu image number image at once if it still waits; else nothing.
+void loadMenuImage(int32_t image);
+size_t pendingAssets(); // pieces still queued
 
 // The model and image files that loadEnvironmentModels and loadTextureData
 // read, in loading order, one entry per slot (so a file shown by several

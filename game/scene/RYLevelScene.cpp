@@ -9,6 +9,7 @@
 #include <chrono> // Required for: the frame cost the automatic render scale is fed
 
 #include "engine/runtime/QXStartupStamps.h"
+#include "game/assets/RYAssets.h"
 #include "game/scene/RYLevelSceneInputObserver.h"
 
 // The level pass is built before the world (the members' order) and only
@@ -26,6 +27,13 @@ void RYLevelScene::render() {
     // The start-up benchmark also times the first frame of play.
     const bool firstLevelFrame = !inMenu && !levelFrameDrawn;
     if (firstLevelFrame) startupStamp("level-frame-begin");
+    // The start-up leaves assets queued (RYAssets.h); what this frame draws
+    // is made now if the player got here before the queue did. Before the
+    // clock: loading says nothing about what drawing costs.
+    if (inMenu)
+        loadMenuImage(menuImage);
+    else
+        loadAssetsOfPlay();
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

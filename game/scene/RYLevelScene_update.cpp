@@ -4,6 +4,8 @@
 // the level restarted or advanced when the player's flags say so.
 #include "game/scene/RYLevelScene.h"
 
+#include "game/assets/RYAssets.h"
+
 namespace {
 
 // Below this height (the floor layer) the player's stance follows the keys
@@ -15,6 +17,9 @@ const QXVec4 lookAtLift(0.0f, 5.0f, 0.0f, 1.0f); // the camera looks just above 
 
 int RYLevelScene::update() {
     if (inMenu) {
+        // A menu frame has time to spare: the start-up's queue (RYAssets.h)
+        // is worked off a piece a frame. Loading reads no game state.
+        loadNextAsset();
         input = &menuInput;
         ++frameNumber;
         return result;

@@ -1,24 +1,32 @@
 // The game's start-up through the real engine: the bootstrap's console
-// report in order, the loop ended by closing the window, and a game that
-// starts and plays without an audio device.
+// report in order, the loop ended by closing the window, a game that starts
+// and plays without an audio device, and what the start screen leaves for
+// later: drawn whole when first needed, and a missing file named once.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "engine/model/QXOBJData.h"
+#include "engine/render/QXTexture2D.h"
 #include "game/RYGameEngine.h"
+#include "game/assets/RYAssets.h"
+#include "game/render/RYLevelRender.h"
 #include "game/scene/RYLevelScene.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
 std::string fixtureList() {
     const std::string path = "/tmp/cellbreaker-engine-" + std::to_string(getpid()) + ".txt";
-    std::ofstream(path) << CELLBREAKER_SOURCE_DIR
-        "/tests/game/scene/fixtures/open_floor.lvl\n";
+    std::ofstream(path) << CELLBREAKER_SOURCE_DIR "/tests/game/scene/fixtures/open_floor.lvl\n";
     return path;
 }
 
@@ -122,5 +130,149 @@ TEST(GameEngine, WithoutAnAudioDeviceTheGameSaysSoOnceAndPlays) {
     for (int i = 0; i < 20; ++i)
         frame();
     EXPECT_GT(scene.player.position.z, startZ + 40.0f);
+    engine.shutdown();
+}
+
+namespace {
+
+void pushKey(Uint8 type, SDLKey sym) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = sym;
+    SDL_PushEvent(&event);
+}
+
+// Frames as the engine loop runs them, minus the wait; the picture of the
+// first frame of play is read back from the window as soon as it is drawn.
+struct SceneFrames {
+    RYLevelScene& scene;
+    std::vector<unsigned char> firstPlayPicture;
+
+    void run() {
+        const bool drawsPlay = !scene.inMenu;
+        scene.render();
+        if (drawsPlay && firstPlayPicture.empty())
+            firstPlayPicture = cellbreaker::test::readWindowRGB();
+        scene.input->pollEvents();
+        scene.update();
+    }
+    void run(int count) {
+        for (int i = 0; i < count; ++i)
+            run();
+    }
+    // Enter taken down in one frame and up in the next.
+    void tapReturn() {
+        pushKey(SDL_KEYDOWN, SDLK_RETURN);
+        run();
+        pushKey(SDL_KEYUP, SDLK_RETURN);
+        run();
+    }
+};
+
+// Loaded with the looks and play generators fixed and the help symbols'
+// spin (kept over the whole process) turned back, so that two scenes of the
+// same level draw the same picture.
+void loadSeeded(RYLevelScene& scene) {
+    ASSERT_TRUE(scene.load());
+    scene.world.seedLooks(7);
+    scene.world.seedPlay(7);
+    helpSymbolSpinAngle = 0.0f;
+}
+
+int differingPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    if (a.size() != b.size() || a.empty()) return -1;
+    int count = 0;
+    for (size_t i = 0; i + 2 < a.size(); i += 3)
+        count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return count;
+}
+
+} // namespace
+
+// The game puts off what its start screen does not show (RYAssets.h). A
+// player who goes straight into the first level still sees it whole: the
+// same picture as a game that loaded everything before its first frame.
+TEST(GameEngine, StraightIntoALevelItsFirstFrameIsTheFullyLoadedGamesPicture) {
+    TestEngine engine;
+    ASSERT_TRUE(engine.initialize(0, nullptr));
+    RYLevelScene& quick = engine.scene();
+    quick.levelListPath = "Data/Level List.txt"; // the campaign: textured blocks, signs, a goal
+    loadSeeded(quick);
+    EXPECT_GT(pendingAssets(), 0u);
+    EXPECT_NE(MenuTextures[startScreenMenuImage]->id, 0u) << "the start screen waits for nothing";
+    EXPECT_EQ(MenuTextures[0]->id, 0u) << "the main menu's page was loaded up front";
+    EXPECT_GT(RedBlockModel->dataSet.vertexCount, 0) << "a model's data is needed by the rules";
+    EXPECT_EQ(RedBlockModel->vertexCount, 0) << "the models' GL side was made up front";
+
+    SceneFrames frames{quick};
+    frames.run(); // the first frame's keys still go to the level keys
+    frames.tapReturn();
+    // The main menu's page is there the frame it is first shown, long
+    // before the queue would have reached it.
+    EXPECT_NE(MenuTextures[0]->id, 0u);
+    EXPECT_GT(pendingAssets(), 0u);
+    frames.tapReturn();
+    frames.run();
+    ASSERT_FALSE(quick.inMenu);
+    // Play has what it draws; only menu pages may still wait.
+    EXPECT_GT(RedBlockModel->vertexCount, 0);
+    EXPECT_NE(HelpTextures["goal"]->id, 0u);
+    EXPECT_EQ(MenuTextures[1]->id, 0u) << "a menu page was loaded for play";
+
+    RYGameEngine::loadGameData(); // everything, into new slots, as before a first frame
+    auto loaded = std::make_unique<RYLevelScene>();
+    loaded->levelListPath = quick.levelListPath;
+    loadSeeded(*loaded);
+    SceneFrames loadedFrames{*loaded};
+    loadedFrames.run();
+    loadedFrames.tapReturn();
+    loadedFrames.tapReturn();
+    loadedFrames.run();
+    EXPECT_EQ(differingPixels(frames.firstPlayPicture, loadedFrames.firstPlayPicture), 0);
+    engine.shutdown();
+}
+
+// A file that the start-up put off and that is missing is named once, when
+// its turn comes, though every frame of play asks for what is left; the
+// game goes on.
+TEST(GameEngine, AMissingFileThatWasPutOffIsNamedOnce) {
+    char pattern[] = "/tmp/cellbreaker-put-off.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path copy = std::filesystem::path(pattern) / "run";
+    std::filesystem::copy(CELLBREAKER_RUN_DIR, copy,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::create_hard_links);
+    // A help image and a block's material texture, both left to the queue.
+    std::filesystem::remove(copy / "Data/Text/goal.png");
+    std::filesystem::remove(copy / "Data/Block/Models/GoalBlock.png");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(copy);
+
+    TestEngine engine;
+    testing::internal::CaptureStdout();
+    const bool started = engine.initialize(0, nullptr);
+    if (started) {
+        RYLevelScene& scene = engine.scene();
+        loadSeeded(scene);
+        SceneFrames frames{scene};
+        frames.run();
+        frames.tapReturn();
+        frames.tapReturn(); // a new game, before the queue is done
+        frames.run(30);
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(pattern);
+    ASSERT_TRUE(started) << out;
+    EXPECT_FALSE(engine.scene().inMenu);
+    for (const char* file : {"goal.png\n", "GoalBlock.png\n"}) {
+        const std::string line = std::string("cannot load image ");
+        size_t count = 0;
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) {
+            const size_t end = out.find('\n', at);
+            if (out.compare(end + 1 - std::strlen(file), std::strlen(file), file) == 0) ++count;
+        }
+        EXPECT_EQ(count, 1u) << file << " named " << count << " times\n" << out;
+    }
     engine.shutdown();
 }

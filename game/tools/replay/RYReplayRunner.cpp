@@ -19,6 +19,7 @@
 #include "engine/render/QXVertexBuffer.h"
 #include "game/RYDataCheck.h"
 #include "game/RYGameEngine.h"
+#include "game/assets/RYAssets.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/scene/RYLevelScene.h"
 #include "game/tools/replay/RYGameStateHash.h"
@@ -228,6 +229,10 @@ bool RYReplayRunner::begin(const RYReplay& replay) {
     // pictures are held to recorded ones. main has checked the text.
     if (!scene->renderScale.setFromText(options.renderScale)) scene->renderScale.setFixed(1.0f);
     scene->load();
+    // The game puts off what its start screen does not show; the runner
+    // loads it all before its first frame, so that no frame's time or
+    // picture depends on how far that queue had got.
+    loadRemainingAssets();
     // Right after load, which seeded from the clock: from here on every draw
     // that decides play is the replay's. The looks generator keeps its clock
     // seed, as in the game: nothing it draws may reach the state hash.
