@@ -6,6 +6,7 @@
 
 #include <SDL.h>     // Required for: SDL_FreeSurface
 #include <algorithm> // Required for: std::find, std::find_if
+#include <chrono>    // Required for: the time loadAssetsFor may take
 #include <cmath>     // Required for: std::sin, std::cos
 #include <deque>
 #include <map>
@@ -281,6 +282,14 @@ bool loadNextAsset() {
     pending.pop_front();
     loadPending(next);
     return true;
+}
+
+void loadAssetsFor(double milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    while (loadNextAsset() &&
+           std::chrono::duration<double, std::milli>(Clock::now() - start).count() < milliseconds) {
+    }
 }
 
 void loadRemainingAssets() {

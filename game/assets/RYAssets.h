@@ -83,7 +83,8 @@ inline int32_t directionIndex(int32_t sideAxis, int32_t forwardAxis) {
 // with StartScreenFirst the two steps still make every slot (the pointers
 // never change) and read every model's data, but leave the models' GL side,
 // the help images and the other menu pages, in that order, to a queue that
-// loadNextAsset works off one piece at a time. Whoever draws must first make
+// loadNextAsset works off one piece at a time (loadAssetsFor as many as fit
+// in a given time). Whoever draws must first make
 // sure what it draws is there: loadMenuImage for a menu page,
 // loadAssetsOfPlay before a frame of play. Nothing the game's rules read
 // waits in the queue.
@@ -102,6 +103,9 @@ void createParticleColourRamp();
 // that show it); false when the queue was empty. A file that cannot be
 // loaded is reported when its turn comes, once, and leaves its slots empty.
 bool loadNextAsset();
+// Queued pieces until milliseconds have passed: at least one, and the last
+// one begun is finished, so a frame may run over by that piece.
+void loadAssetsFor(double milliseconds);
 void loadRemainingAssets();
 // Every queued piece a frame of play may draw: all but the menu pages.
 void loadAssetsOfPlay();

@@ -12,14 +12,16 @@ namespace {
 // even when the support flag is not set.
 constexpr float groundStanceHeight = 18.0f;
 const QXVec4 lookAtLift(0.0f, 5.0f, 0.0f, 1.0f); // the camera looks just above the centre
+constexpr double menuFrameLoadingMs = 8.0;
 
 } // namespace
 
 int RYLevelScene::update() {
     if (inMenu) {
         // A menu frame has time to spare: the start-up's queue (RYAssets.h)
-        // is worked off a piece a frame. Loading reads no game state.
-        loadNextAsset();
+        // is worked off in the half of the 16 ms period that drawing a menu
+        // leaves unused. Loading reads no game state.
+        loadAssetsFor(menuFrameLoadingMs);
         input = &menuInput;
         ++frameNumber;
         return result;

@@ -217,7 +217,7 @@ TEST(GameEngine, StraightIntoALevelItsFirstFrameIsTheFullyLoadedGamesPicture) {
     // Play has what it draws; only menu pages may still wait.
     EXPECT_GT(RedBlockModel->vertexCount, 0);
     EXPECT_NE(HelpTextures["goal"]->id, 0u);
-    EXPECT_EQ(MenuTextures[1]->id, 0u) << "a menu page was loaded for play";
+    EXPECT_EQ(MenuTextures[17]->id, 0u) << "the last menu page queued was loaded for play";
 
     RYGameEngine::loadGameData(); // everything, into new slots, as before a first frame
     auto loaded = std::make_unique<RYLevelScene>();
