@@ -29,14 +29,19 @@ bool RYGameEngine::initialize(int argc, char** argv) {
     // variable (README); the game picks it from the frame cost otherwise.
     scene->renderScale.setAutomatic();
     if (const char* choice = std::getenv("CELLBREAKER_RENDER_SCALE"))
-        if (!scene->renderScale.setFromText(choice))
-            std::cout << "CELLBREAKER_RENDER_SCALE: \"" << choice
-                      << "\" is neither auto nor a scale from 0.5 to 1; the scale stays automatic"
-                      << std::endl;
+        chooseRenderScale(*scene, "CELLBREAKER_RENDER_SCALE", choice);
     currentScene = scene;
     std::cout << "INITIALIZED FIRST SCENE" << std::endl;
     startupStamp("data");
     return true;
+}
+
+void RYGameEngine::chooseRenderScale(RYLevelScene& scene, const char* source,
+                                     const std::string& choice) {
+    if (!scene.renderScale.setFromText(choice))
+        std::cout << source << ": \"" << choice
+                  << "\" is neither auto nor a scale from 0.5 to 1; the scale stays automatic"
+                  << std::endl;
 }
 
 void RYGameEngine::loadGameData(RYAssetLoading loading) {

@@ -6,6 +6,9 @@
 #include "engine/runtime/QXGameEngine.h"
 #include "game/assets/RYAssets.h"
 
+#include <string>
+
+struct RYLevelScene;
 struct RYLevelSceneInputObserver;
 
 struct RYGameEngine : QXGameEngine {
@@ -14,6 +17,11 @@ struct RYGameEngine : QXGameEngine {
     RYLevelSceneInputObserver* inputObserver = nullptr;
 
     bool initialize(int argc, char** argv) override;
+
+    // The player's choice of render scale, from source (named on the console
+    // with a choice it cannot take, which leaves the scale as it was).
+    static void chooseRenderScale(RYLevelScene& scene, const char* source,
+                                  const std::string& choice);
 
     // Steps 2 to 8 of the bootstrap: the engine library, then the asset
     // tables in their order. Needs the GL context; call it once per process.

@@ -64,6 +64,8 @@ int startWebReplay(int argc, char** argv) {
             runner.options.printState = true;
         else if (arg == "--check-gl")
             runner.options.checkGL = true;
+        else if (arg == "--render-scale" && i + 1 < argc)
+            runner.options.renderScale = argv[++i]; // a text the runner refuses means 1
     }
     const std::string path = std::string("/replays/") + name;
     std::ifstream file(path);

@@ -3,7 +3,7 @@
 # plays replays on it (tests/web/web_test.py), each checked against this
 # build's desktop runner: the start screen and the first level as pictures
 # (also with the 8-bit shadow maps of a browser without float targets, and
-# on WebGL 1),
+# on WebGL 1, at scale 1 and with the 3D at half scale),
 # level 1's solution (its goal, then level 2) and the Anubis level's, with
 # the same state hashes and no WebGL error.
 set(web_tests_dir ${CMAKE_SOURCE_DIR}/tests/web)
@@ -31,9 +31,17 @@ add_test(NAME web_shots_webgl1
           $<TARGET_FILE:cellbreaker-replay> ${web_tests_dir}/shots.replay
           ${CMAKE_BINARY_DIR}/web-shots-webgl1 webgl1
   WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+# And with the 3D drawn at half scale into its offscreen target, on WebGL 1
+# (a depth render buffer of 16 bits, a colour texture that is not a power of two).
+add_test(NAME web_shots_half_scale_webgl1
+  COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py shots ${web_build_dir}
+          $<TARGET_FILE:cellbreaker-replay> ${web_tests_dir}/shots.replay
+          ${CMAKE_BINARY_DIR}/web-shots-half-scale-webgl1 "webgl1&render-scale=0.5"
+  WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
 add_test(NAME web_replay_names
   COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py names ${web_build_dir})
-set(web_page_tests web_shots web_shots_packed_shadow_maps web_shots_webgl1 web_replay_names)
+set(web_page_tests web_shots web_shots_packed_shadow_maps web_shots_webgl1
+  web_shots_half_scale_webgl1 web_replay_names)
 foreach(level Level01 Level15)
   add_test(NAME web_solution_${level}
     COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py replay ${web_build_dir}

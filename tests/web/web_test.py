@@ -15,7 +15,8 @@
         OUT. PAGE_OPTION "packed-shadow-maps" draws the page as a browser
         without float render targets would: hard shadows instead of soft
         ones, held to a looser tolerance still; "webgl1" as a browser
-        without WebGL 2 would.
+        without WebGL 2 would. Options join with "&"; "render-scale=S" draws
+        the 3D at scale S in both the page and the desktop runner.
 
     web_test.py names WEB_BUILD
         Replay names that are not plain file names of /replays (a path out
@@ -128,7 +129,8 @@ def test_shots(build, runner, replay, out, page_option=None):
                 shots[words[2]] = os.path.join(out, "desktop-" + words[2])
                 line = "%s screenshot %s\n" % (words[0], shots[words[2]])
             target.write(line)
-    code, _ = desktop(runner, copy)
+    scale = re.search(r"(?:^|&)render-scale=([^&]+)", page_option or "")
+    code, _ = desktop(runner, copy, *(["--render-scale", scale.group(1)] if scale else []))
     if code != 0:
         failures.append("the desktop runner ended with status %d" % code)
     for picture, desktop_picture in shots.items():
