@@ -36,7 +36,10 @@ void RYLevelScene::render() {
         loadAssetsOfPlay();
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // In play the window is cleared by the level pass or covered by its
+    // stretched picture; clearing it here as well would cost a software
+    // renderer a pass over every pixel, as the shadow passes come between.
+    if (inMenu) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!inMenu) {
         sceneTarget.select(levelRender, renderScale.scale);
         // The level pass renders the lights' shadow maps in its begin.
