@@ -40,8 +40,8 @@ void drawIfTextured(const QXScreenImage& image, const QXProgram& program) {
 // are one draw; null where no atlas could be made.
 const QXTextureAtlas* numeralAtlas(const QXProgram& program) {
     static QXTextureAtlas atlas;
-    const std::vector<const QXTexture2D*> sources(NumeralTextures,
-                                                  NumeralTextures + numeralTextureCount);
+    static std::vector<const QXTexture2D*> sources(numeralTextureCount);
+    std::copy(NumeralTextures, NumeralTextures + numeralTextureCount, sources.begin());
     if (!atlas.builtFrom(sources)) atlas.build(sources, program);
     return atlas.ready() ? &atlas : nullptr;
 }

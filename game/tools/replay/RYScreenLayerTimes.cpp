@@ -9,6 +9,7 @@
 #include <algorithm> // Required for: std::sort, std::replace
 #include <chrono>
 #include <cstdio>
+#include <ctime> // Required for: clock_gettime
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,12 +26,22 @@ using Clock = std::chrono::steady_clock;
 
 struct Timing {
     double median = 0.0, p99 = 0.0;
+    double cpu = 0.0;    // CPU ms of the whole process (LLVMpipe's threads too) per frame
     long long draws = 0; // screen draws of the last frame
 };
+
+// The process's CPU time so far in ms: unlike the clock on the wall, what
+// other programs on a busy machine take does not count.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
 
 Timing timeFrames(RYLevelScene& scene, int32_t frames, const std::function<void()>& element) {
     std::vector<double> ms;
     long long draws = 0;
+    const double cpuStart = processCpuMs();
     for (int32_t i = 0; i < frames; ++i) {
         const Clock::time_point start = Clock::now();
         const long long before = QXScreenImage::drawCount;
@@ -44,6 +55,7 @@ Timing timeFrames(RYLevelScene& scene, int32_t frames, const std::function<void(
     }
     Timing timing;
     timing.draws = draws;
+    timing.cpu = (processCpuMs() - cpuStart) / frames;
     if (ms.empty()) return timing;
     std::sort(ms.begin(), ms.end());
     timing.median = ms[ms.size() / 2];
@@ -106,14 +118,15 @@ void printScreenLayerTimes(RYLevelScene& scene, int32_t frames, const std::strin
                                                 &marks);
                             }});
 
-    double bare = 0.0;
+    Timing bare;
     for (const Element& element : elements) {
         quiet();
         const Timing timing = timeFrames(scene, frames, element.draw);
-        if (element.name == "bare") bare = timing.median;
-        std::printf("screen %s ms: median %.3f p99 %.3f over bare %.3f draws %lld\n",
-                    element.name.c_str(), timing.median, timing.p99, timing.median - bare,
-                    timing.draws);
+        if (element.name == "bare") bare = timing;
+        std::printf("screen %s ms: median %.3f p99 %.3f over bare %.3f cpu %.3f over bare %.3f "
+                    "draws %lld\n",
+                    element.name.c_str(), timing.median, timing.p99, timing.median - bare.median,
+                    timing.cpu, timing.cpu - bare.cpu, timing.draws);
         if (!shotFolder.empty()) {
             std::string file = element.name;
             std::replace(file.begin(), file.end(), ' ', '-');

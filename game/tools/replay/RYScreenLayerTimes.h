@@ -12,7 +12,7 @@
 struct RYLevelScene;
 
 // Prints one line per element: median and 99th percentile of the frame in
-// ms, the same medians less the bare frame's, and the screen draws of one
-// frame. With a folder, each element's last frame is also written there as
+// ms and that median less the bare frame's, the process's CPU ms per frame
+// and that less the bare frame's, and the screen draws of one frame. With a folder, each element's last frame is also written there as
 // ELEMENT.png. Leaves the overlay as it found it; play state is never touched.
 void printScreenLayerTimes(RYLevelScene& scene, int32_t frames, const std::string& shotFolder);
