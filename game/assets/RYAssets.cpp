@@ -150,7 +150,7 @@ struct PendingAsset {
     std::string imagePath;
     std::vector<QXTexture2D*> slots;
     QXOBJData* model = nullptr;
-    bool menuPage = false; // shown only in the menus (loadMenuImage), never in play
+    bool menuPage = false; // shown only in the menus, queued last
 };
 std::deque<PendingAsset> pending;
 
@@ -298,20 +298,24 @@ void loadRemainingAssets() {
 }
 
 void loadAssetsOfPlay() {
-    // Front to back: the queue holds what play needs before the menu pages.
-    while (!pending.empty() && !pending.front().menuPage)
+    // The models come first in the queue.
+    while (!pending.empty() && pending.front().model != nullptr)
         loadNextAsset();
 }
 
-void loadMenuImage(int32_t image) {
-    if (image < 0 || image >= menuTextureCount || pending.empty()) return;
-    auto found = std::find_if(pending.begin(), pending.end(), [image](const PendingAsset& asset) {
-        return showsMenuImage(asset, image);
+void loadImageOf(const QXTexture2D* slot) {
+    if (slot == nullptr || slot->id != 0 || pending.empty()) return;
+    auto found = std::find_if(pending.begin(), pending.end(), [slot](const PendingAsset& asset) {
+        return std::find(asset.slots.begin(), asset.slots.end(), slot) != asset.slots.end();
     });
     if (found == pending.end()) return;
     const PendingAsset asset = std::move(*found);
     pending.erase(found);
     loadPending(asset);
+}
+
+void loadMenuImage(int32_t image) {
+    if (image >= 0 && image < menuTextureCount) loadImageOf(MenuTextures[image]);
 }
 
 size_t pendingAssets() {

@@ -84,10 +84,10 @@ inline int32_t directionIndex(int32_t sideAxis, int32_t forwardAxis) {
 // never change) and read every model's data, but leave the models' GL side,
 // the help images and the other menu pages, in that order, to a queue that
 // loadNextAsset works off one piece at a time (loadAssetsFor as many as fit
-// in a given time). Whoever draws must first make
-// sure what it draws is there: loadMenuImage for a menu page,
-// loadAssetsOfPlay before a frame of play. Nothing the game's rules read
-// waits in the queue.
+// in a given time). Whoever draws must first make sure what it draws is
+// there: loadMenuImage for a menu page, loadImageOf for a help image when it
+// is shown, loadAssetsOfPlay (the models) before a frame of play. Nothing
+// the game's rules read waits in the queue.
 enum class RYAssetLoading {
     Everything,       // every slot complete when the step returns (tools, tests)
     StartScreenFirst, // only what the start screen needs; the rest queued
@@ -107,10 +107,13 @@ bool loadNextAsset();
 // one begun is finished, so a frame may run over by that piece.
 void loadAssetsFor(double milliseconds);
 void loadRemainingAssets();
-// Every queued piece a frame of play may draw: all but the menu pages.
+// The queued models: what every frame of play draws.
 void loadAssetsOfPlay();
-// Loads menu image number image at once if it still waits; else nothing.
-void loadMenuImage(int32_t image);
+// Loads the image of slot (every slot showing that file) at once if it
+// still waits; else nothing.
+void loadImageOf(const QXTexture2D* slot);
+void loadMenuImage(int32_t image); // loadImageOf(MenuTextures[image]) for a known image
+
 size_t pendingAssets(); // pieces still queued
 
 // The model and image files that loadEnvironmentModels and loadTextureData

@@ -28,8 +28,9 @@ void RYLevelScene::render() {
     const bool firstLevelFrame = !inMenu && !levelFrameDrawn;
     if (firstLevelFrame) startupStamp("level-frame-begin");
     // The start-up leaves assets queued (RYAssets.h); what this frame draws
-    // is made now if the player got here before the queue did. Before the
-    // clock: loading says nothing about what drawing costs.
+    // is made now if the player got here before the queue did (a help image
+    // when it is shown). Before the clock: loading says nothing about what
+    // drawing costs.
     if (inMenu)
         loadMenuImage(menuImage);
     else

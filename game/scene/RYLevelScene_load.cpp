@@ -6,6 +6,7 @@
 #include <ctime> // Required for: time
 
 #include "engine/runtime/QXStartupStamps.h"
+#include "game/assets/RYAssets.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/script/RYLevelFileReader.h"
 #include "game/script/RYLevelReader.h"
@@ -69,7 +70,11 @@ bool RYLevelScene::load() {
     // 6, 7: physics (the world object itself exists with the scene).
     physicsWorld.configure(QXVec4(0.0f, gravityPerStep, 0.0f, 1.0f), QXVec4(0.0f, 0.0f, 0.0f, 1.0f),
                            QXVec4(arenaSize, arenaSize, arenaSize, 1.0f));
-    world.showHelpImage = [this](QXTexture2D* texture) { statusRender.showHelpImage(texture); };
+    // A help image the start-up has not loaded yet is loaded when it is shown.
+    world.showHelpImage = [this](QXTexture2D* texture) {
+        loadImageOf(texture);
+        statusRender.showHelpImage(texture);
+    };
 
     // 8, 9: audio, the first track and the effects' start volume.
     openAudio();

@@ -142,17 +142,24 @@ void pushKey(Uint8 type, SDLKey sym) {
     SDL_PushEvent(&event);
 }
 
-// Frames as the engine loop runs them, minus the wait; the picture of the
-// first frame of play is read back from the window as soon as it is drawn.
+// Frames as the engine loop runs them, minus the wait. The first frame of
+// play and the one when the level's first help image has faded in a little
+// are read back from the window as soon as they are drawn.
 struct SceneFrames {
+    static constexpr int helpShownFrame = 40; // of play; the image fades in over 240
     RYLevelScene& scene;
+    int playFrames = 0;
     std::vector<unsigned char> firstPlayPicture;
+    std::vector<unsigned char> helpShownPicture;
 
     void run() {
         const bool drawsPlay = !scene.inMenu;
         scene.render();
-        if (drawsPlay && firstPlayPicture.empty())
-            firstPlayPicture = cellbreaker::test::readWindowRGB();
+        if (drawsPlay) {
+            if (playFrames == 0) firstPlayPicture = cellbreaker::test::readWindowRGB();
+            if (playFrames == helpShownFrame) helpShownPicture = cellbreaker::test::readWindowRGB();
+            ++playFrames;
+        }
         scene.input->pollEvents();
         scene.update();
     }
@@ -169,11 +176,13 @@ struct SceneFrames {
     }
 };
 
-// Loaded with the looks and play generators fixed and the help symbols'
-// spin (kept over the whole process) turned back, so that two scenes of the
-// same level draw the same picture.
+// Loaded with the looks and play generators fixed, the help symbols' spin
+// (kept over the whole process) turned back and the 3D drawn at full
+// scale, whatever the frames cost, so that two scenes of the same level
+// draw the same picture.
 void loadSeeded(RYLevelScene& scene) {
     ASSERT_TRUE(scene.load());
+    scene.renderScale.setFixed(1.0f);
     scene.world.seedLooks(7);
     scene.world.seedPlay(7);
     helpSymbolSpinAngle = 0.0f;
@@ -214,10 +223,12 @@ TEST(GameEngine, StraightIntoALevelItsFirstFrameIsTheFullyLoadedGamesPicture) {
     frames.tapReturn();
     frames.run();
     ASSERT_FALSE(quick.inMenu);
-    // Play has what it draws; only menu pages may still wait.
+    // Play has the models; the help images wait until shown, the menu pages
+    // until the menus come back.
     EXPECT_GT(RedBlockModel->vertexCount, 0);
-    EXPECT_NE(HelpTextures["goal"]->id, 0u);
-    EXPECT_EQ(MenuTextures[17]->id, 0u) << "the last menu page queued was loaded for play";
+    EXPECT_EQ(HelpTextures["goal"]->id, 0u) << "a help image not shown yet was loaded for play";
+    EXPECT_EQ(MenuTextures[17]->id, 0u) << "a menu page was loaded for play";
+    frames.run(SceneFrames::helpShownFrame);
 
     RYGameEngine::loadGameData(); // everything, into new slots, as before a first frame
     auto loaded = std::make_unique<RYLevelScene>();
@@ -227,14 +238,14 @@ TEST(GameEngine, StraightIntoALevelItsFirstFrameIsTheFullyLoadedGamesPicture) {
     loadedFrames.run();
     loadedFrames.tapReturn();
     loadedFrames.tapReturn();
-    loadedFrames.run();
+    loadedFrames.run(1 + SceneFrames::helpShownFrame);
     EXPECT_EQ(differingPixels(frames.firstPlayPicture, loadedFrames.firstPlayPicture), 0);
+    EXPECT_EQ(differingPixels(frames.helpShownPicture, loadedFrames.helpShownPicture), 0);
     engine.shutdown();
 }
 
 // A file that the start-up put off and that is missing is named once, when
-// its turn comes, though every frame of play asks for what is left; the
-// game goes on.
+// its turn comes, though its slot is asked for again; the game goes on.
 TEST(GameEngine, AMissingFileThatWasPutOffIsNamedOnce) {
     char pattern[] = "/tmp/cellbreaker-put-off.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -255,15 +266,19 @@ TEST(GameEngine, AMissingFileThatWasPutOffIsNamedOnce) {
         RYLevelScene& scene = engine.scene();
         loadSeeded(scene);
         SceneFrames frames{scene};
-        frames.run();
+        for (int i = 0; i < 600 && pendingAssets() > 0; ++i)
+            frames.run(); // the start screen, while the queue is worked off
         frames.tapReturn();
-        frames.tapReturn(); // a new game, before the queue is done
+        frames.tapReturn(); // a new game
         frames.run(30);
+        for (int i = 0; i < 3; ++i)
+            loadImageOf(HelpTextures["goal"]); // as a help sign shows it
     }
     const std::string out = testing::internal::GetCapturedStdout();
     std::filesystem::current_path(before);
     std::filesystem::remove_all(pattern);
     ASSERT_TRUE(started) << out;
+    EXPECT_EQ(pendingAssets(), 0u);
     EXPECT_FALSE(engine.scene().inMenu);
     for (const char* file : {"goal.png\n", "GoalBlock.png\n"}) {
         const std::string line = std::string("cannot load image ");
