@@ -11,7 +11,8 @@
 
 #include <algorithm> // Required for: std::min
 
-void QXSkeleton::draw(QXTransformations& transformations, const QXProgram& program) {
+void QXSkeleton::draw(QXTransformations& transformations, const QXProgram& program,
+                      QXModelSubstitute substitute) {
     if (root == nullptr) return;
     QXMat4Stack& stack = transformations.matrixStack;
     stack.push();
@@ -26,7 +27,9 @@ void QXSkeleton::draw(QXTransformations& transformations, const QXProgram& progr
         stack.rotate(bone->orientation);
         transformations.uploadModelViewProjection();
         transformations.uploadModelView();
-        if (bone->model != nullptr) bone->model->draw(program);
+        const QXOBJData* model =
+            substitute != nullptr && bone->model != nullptr ? substitute(bone->model) : bone->model;
+        if (model != nullptr) model->draw(program);
         bone->matrix = stack.top();
         if (bone->children.empty()) {
             stack.pop();

@@ -8,6 +8,7 @@
 #include "engine/animation/QXBone.h"
 #include "engine/animation/QXStanceSetPlayerList.h"
 #include "engine/math/QXQuat.h"
+#include "engine/model/QXModelSubstitute.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,10 @@ struct QXSkeleton {
 
     // Draws every bone reachable from the root with its model and `program`,
     // using the matrix stack and uploads of a pass's transformations (the
-    // on-screen pass or a light's shadow pass).
-    void draw(QXTransformations& transformations, const QXProgram& program);
+    // on-screen pass or a light's shadow pass). With a substitute, each bone
+    // draws substitute(its model) instead (nothing where that is null).
+    void draw(QXTransformations& transformations, const QXProgram& program,
+              QXModelSubstitute substitute = nullptr);
     void draw(QXOnScreenDefaultRender& pass, const QXProgram& program); // the pass's camera
 
     // Bone i := slerp(a[i], b[i], t) for every bone that both stances cover.

@@ -52,6 +52,10 @@ struct QXOBJData : QXTextFileStreamReader {
 
     // Draws every block with its own material through program's locations.
     void draw(const QXProgram& program) const;
+    // Draws count indices of block from first on, with the block's material:
+    // a part of a model whose triangles were ordered for it. A range beyond
+    // the block is cut to it.
+    void drawPart(const QXProgram& program, size_t block, int32_t first, int32_t count) const;
     // Draws every block's triangles with the one given material instead.
     void drawWithMaterial(const QXProgram& program, const QXOBJMaterialProperty& material) const;
 

@@ -5,6 +5,7 @@
 #include "engine/model/QXOBJData.h"
 
 #include <GL/glew.h>
+#include <algorithm> // Required for: std::clamp
 
 #include "engine/render/QXAttributeLocations.h"
 #include "engine/render/QXProgram.h"
@@ -87,6 +88,19 @@ void QXOBJData::draw(const QXProgram& program) const {
         const SeeThroughDraw blend(block.material);
         vertexBuffer.drawElements(GL_TRIANGLES, block.drawIndexCount, block.drawIndices.get());
     }
+}
+
+void QXOBJData::drawPart(const QXProgram& program, size_t block, int32_t first,
+                         int32_t count) const {
+    if (positionAttribute < 0 || block >= dataSet.blocks.size()) return;
+    const QXOBJVertexBlock& part = dataSet.blocks[block];
+    first = std::clamp(first, 0, part.drawIndexCount);
+    count = std::clamp(count, 0, part.drawIndexCount - first);
+    if (count == 0) return;
+    vertexBuffer.bindAttributes(attributeLocations(*this, program));
+    part.material.bind(materialLocations(program));
+    const SeeThroughDraw blend(part.material);
+    vertexBuffer.drawElements(GL_TRIANGLES, count, part.drawIndices.get() + first);
 }
 
 void QXOBJData::drawWithMaterial(const QXProgram& program,

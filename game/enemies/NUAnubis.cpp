@@ -15,6 +15,7 @@
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
 #include "game/objects/RYPickup.h"
+#include "game/objects/RYShadowStandIn.h"
 
 namespace Pieces = NUEnemyPieces;
 
@@ -64,6 +65,10 @@ void NUAnubis::render(QXTransformations& transformations, QXProgram& program) {
 
 void NUAnubis::renderFigure(QXTransformations& transformations, QXProgram& program) {
     Pieces::drawFigure(*this, skeleton.get(), transformations, program, drawnSize);
+}
+
+void NUAnubis::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    Pieces::drawFigure(*this, skeleton.get(), transformations, program, drawnSize, shadowStandIn);
 }
 
 void NUAnubis::idle() {

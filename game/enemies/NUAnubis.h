@@ -57,6 +57,7 @@ struct NUAnubis : VOIntelligence {
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
     void renderFigure(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
 
     void idle() override;
     void onSight() override;

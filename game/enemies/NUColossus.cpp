@@ -13,6 +13,7 @@
 #include "game/objects/RYGroundShadow.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
+#include "game/objects/RYShadowStandIn.h"
 
 namespace Pieces = NUEnemyPieces;
 
@@ -69,6 +70,10 @@ void NUColossus::render(QXTransformations& transformations, QXProgram& program) 
 
 void NUColossus::renderFigure(QXTransformations& transformations, QXProgram& program) {
     Pieces::drawFigure(*this, skeleton.get(), transformations, program);
+}
+
+void NUColossus::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    Pieces::drawFigure(*this, skeleton.get(), transformations, program, 1.0f, shadowStandIn);
 }
 
 void NUColossus::idle() {

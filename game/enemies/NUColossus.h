@@ -80,6 +80,7 @@ struct NUColossus : VOIntelligence {
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
     void renderFigure(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
 
     void idle() override;
     void onSight() override;

@@ -16,6 +16,7 @@
 #include "game/objects/RYInteractionRules.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
+#include "game/objects/RYShadowStandIn.h"
 #include "game/physics/RYPhysicsObject.h"
 
 namespace {
@@ -106,6 +107,15 @@ void NUCreeper::render(QXTransformations& transformations, QXProgram& program) {
 }
 
 void NUCreeper::renderFigure(QXTransformations& transformations, QXProgram& program) {
+    drawBall(transformations, program, model);
+}
+
+void NUCreeper::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    drawBall(transformations, program, shadowStandIn(model));
+}
+
+void NUCreeper::drawBall(QXTransformations& transformations, QXProgram& program,
+                         const QXOBJData* shown) {
     // Uploaded at the first draw: the set-up may run where no GL context is
     // current (the level tool), a draw never does.
     if (model && model->positionAttribute < 0 && model->dataSet.vertexCount > 0) model->upload();
@@ -115,7 +125,7 @@ void NUCreeper::renderFigure(QXTransformations& transformations, QXProgram& prog
     stack.rotate(rolling || stunned ? displayOrientation : orientation);
     transformations.uploadModelView();
     transformations.uploadModelViewProjection();
-    if (model) model->draw(program);
+    if (shown) shown->draw(program);
     stack.pop();
 }
 

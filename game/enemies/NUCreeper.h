@@ -60,6 +60,7 @@ struct NUCreeper : VOIntelligence {
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
     void renderFigure(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
     // The grid search with no cell blocked; an upward part when stuck.
     QXVec4 pathStep(const QXVec4& target) override;
 
@@ -82,4 +83,6 @@ struct NUCreeper : VOIntelligence {
     // The model every creeper draws, read on first use (without uploading:
     // the first draw does that, when a GL context is sure to be current).
     static QXOBJData* sharedModel();
+    // shown rolled as the ball is: its model or a stand-in.
+    void drawBall(QXTransformations& transformations, QXProgram& program, const QXOBJData* shown);
 };

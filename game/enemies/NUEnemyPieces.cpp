@@ -85,7 +85,7 @@ void beginGridAttack(VOIntelligence& enemy, QXSkeleton* skeleton, int32_t stance
 }
 
 void drawFigure(const RYGameObject& body, QXSkeleton* skeleton, QXTransformations& transformations,
-                QXProgram& program, float size) {
+                QXProgram& program, float size, QXModelSubstitute models) {
     QXMat4Stack& stack = transformations.matrixStack;
     stack.push();
     stack.translate(body.position);
@@ -95,7 +95,7 @@ void drawFigure(const RYGameObject& body, QXSkeleton* skeleton, QXTransformation
         stack.translate(QXVec4(0.0f, feetBelowCentre, 0.0f, 1.0f));
     }
     stack.rotate(body.orientation);
-    if (skeleton) skeleton->draw(transformations, program);
+    if (skeleton) skeleton->draw(transformations, program, models);
     stack.pop();
 }
 

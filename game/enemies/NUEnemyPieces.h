@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include "engine/model/QXModelSubstitute.h"
+
 struct QXProgram;
 struct QXQXAChoreographyManagerData;
 struct QXQXSSkeletonData;
@@ -77,9 +79,10 @@ void beginGridAttack(VOIntelligence& enemy, QXSkeleton* skeleton, int32_t stance
 
 // The figure at the body's position and orientation, by the drawing protocol,
 // scaled by size about the point 15 below the position (the feet of a body
-// centred in its layer), so a figure drawn bigger still stands on its floor.
+// centred in its layer), so a figure drawn bigger still stands on its floor;
+// with models, each bone draws models(its model) instead.
 void drawFigure(const RYGameObject& body, QXSkeleton* skeleton, QXTransformations& transformations,
-                QXProgram& program, float size = 1.0f);
+                QXProgram& program, float size = 1.0f, QXModelSubstitute models = nullptr);
 
 // The shared death, run once (false when the enemy was already dead): the
 // sound, dead and Dead, the death stance, no more collisions or gravity, the

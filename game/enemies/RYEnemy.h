@@ -44,6 +44,7 @@ struct RYEnemy : RYGameObject {
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
     void renderFigure(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
 
     // At a near standstill, a gentle pull to the centre of its cell (no
     // test of the ground below, unlike the player's).
@@ -55,4 +56,6 @@ private:
     void updateElevator(const QXVec4& d);
     void updatePet(const QXVec4& d);
     QXOBJData* model() const;
+    // shown at the enemy's position and orientation: its model or a stand-in.
+    void drawModel(QXTransformations& transformations, QXProgram& program, const QXOBJData* shown);
 };

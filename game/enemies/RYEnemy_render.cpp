@@ -7,6 +7,7 @@
 #include "engine/model/QXOBJData.h"
 #include "game/assets/RYAssets.h"
 #include "game/objects/RYGroundShadow.h"
+#include "game/objects/RYShadowStandIn.h"
 
 namespace {
 
@@ -37,7 +38,15 @@ void RYEnemy::render(QXTransformations& transformations, QXProgram& program) {
 }
 
 void RYEnemy::renderFigure(QXTransformations& transformations, QXProgram& program) {
-    QXOBJData* shown = model();
+    drawModel(transformations, program, model());
+}
+
+void RYEnemy::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    drawModel(transformations, program, shadowStandIn(model()));
+}
+
+void RYEnemy::drawModel(QXTransformations& transformations, QXProgram& program,
+                        const QXOBJData* shown) {
     transformations.matrixStack.push();
     transformations.matrixStack.translate(position);
     transformations.matrixStack.rotate(orientation);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/math/QXVec4.h"
+#include "engine/model/QXModelSubstitute.h"
 #include "game/enemies/VOIntelligence.h"
 
 struct QXSkeleton;
@@ -54,6 +55,7 @@ struct VOZealot : VOIntelligence {
     void update() override;
     void render(QXTransformations& transformations, QXProgram& program) override;
     void renderFigure(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
     void setUp(RYPhysicsWorld* physicsWorld, RYWorld* world, RYMainCharacter* player,
                int32_t reserved, int32_t lowerX, int32_t lowerY, int32_t upperX,
                int32_t upperY) override;
@@ -79,4 +81,10 @@ struct VOZealot : VOIntelligence {
     // nothing without a skeleton.
     void playStanceSet(int32_t handle);
     int32_t currentStanceSet() const; // -1 without a skeleton
+
+private:
+    // The skeleton drawn bigger about its feet, each bone's model replaced by
+    // models' where that is given.
+    void drawSkeleton(QXTransformations& transformations, QXProgram& program,
+                      QXModelSubstitute models);
 };

@@ -7,6 +7,7 @@
 #include "engine/math/QXTransformations.h"
 #include "game/audio/RYSound.h"
 #include "game/objects/RYGroundShadow.h"
+#include "game/objects/RYShadowStandIn.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ void VOZealot::render(QXTransformations& transformations, QXProgram& program) {
 }
 
 void VOZealot::renderFigure(QXTransformations& transformations, QXProgram& program) {
+    drawSkeleton(transformations, program, nullptr);
+}
+
+void VOZealot::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    drawSkeleton(transformations, program, shadowStandIn);
+}
+
+void VOZealot::drawSkeleton(QXTransformations& transformations, QXProgram& program,
+                            QXModelSubstitute models) {
     QXMat4Stack& stack = transformations.matrixStack;
     stack.push();
     // Drawn bigger about its feet (15 below its centre), so it reads at the
@@ -60,6 +70,6 @@ void VOZealot::renderFigure(QXTransformations& transformations, QXProgram& progr
     scaleTop(transformations, drawnSize);
     stack.translate(QXVec4(0.0f, feetBelowCentre, 0.0f, 1.0f));
     stack.rotate(orientation);
-    if (skeleton) skeleton->draw(transformations, program);
+    if (skeleton) skeleton->draw(transformations, program, models);
     stack.pop();
 }

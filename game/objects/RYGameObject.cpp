@@ -43,6 +43,10 @@ void RYGameObject::render(QXTransformations& /*transformations*/, QXProgram& /*p
 
 void RYGameObject::renderFigure(QXTransformations& /*transformations*/, QXProgram& /*program*/) {}
 
+void RYGameObject::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    render(transformations, program);
+}
+
 void RYGameObject::applyImpulse(const QXVec4& impulse) {
     if (!physicsObject) return;
     QXVec4& v = physicsObject->velocity;

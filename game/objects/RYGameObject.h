@@ -51,6 +51,11 @@ struct RYGameObject : RYPhysicalProperties {
     // The character's figure alone, without its ground shadow: what the level
     // pass draws again as a silhouette where blocks hide it. Base: nothing.
     virtual void renderFigure(QXTransformations& transformations, QXProgram& program);
+    // What a light's shadow pass draws of the object: the figures their
+    // shadow stand-ins (RYShadowStandIn.h) and no ground disc, which only
+    // receives. Whatever render steps per drawing (a spin, a turning disc)
+    // steps here too, so the look keeps its pace. Base: render.
+    virtual void renderShadowCaster(QXTransformations& transformations, QXProgram& program);
     virtual void applyImpulse(const QXVec4& impulse); // velocity += impulse * mobility
     // What the contact rules and explosions do to the characters they reach
     // (chosen by kind, never by class). The enemy classes override them; for

@@ -81,6 +81,7 @@ struct RYMainCharacter : RYGameCharacter {
     // highest block below it (or on the floor).
     void render(QXTransformations& transformations, QXProgram& program) override;
     void renderFigure(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
 
     void takeHit() override;   // one hit unless invulnerable; the fatal one starts dying
     void fire(int32_t colour); // grayColour, redColour or destroyColour; other values do nothing

@@ -9,6 +9,7 @@
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYMainCharacter.h"
 #include "game/objects/RYObjectKind.h"
+#include "game/objects/RYShadowStandIn.h"
 
 void RYPickup::init(RYPhysicsWorld* physicsWorld, RYWorld* world) {
     const float half = RYBlock::cellSize / 2.0f;
@@ -56,6 +57,11 @@ void NUDestroyAmmoPickup::render(QXTransformations& transformations, QXProgram& 
     renderModel(transformations, program, DestroyAmmoModel);
 }
 
+void NUDestroyAmmoPickup::renderShadowCaster(QXTransformations& transformations,
+                                             QXProgram& program) {
+    renderModel(transformations, program, shadowStandIn(DestroyAmmoModel));
+}
+
 bool NUGrayAmmoPickup::give(RYMainCharacter& player) {
     return fill(player.grayAmmo);
 }
@@ -64,10 +70,18 @@ void NUGrayAmmoPickup::render(QXTransformations& transformations, QXProgram& pro
     renderModel(transformations, program, BlueAmmoModel);
 }
 
+void NUGrayAmmoPickup::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    renderModel(transformations, program, shadowStandIn(BlueAmmoModel));
+}
+
 bool NURedAmmoPickup::give(RYMainCharacter& player) {
     return fill(player.redAmmo);
 }
 
 void NURedAmmoPickup::render(QXTransformations& transformations, QXProgram& program) {
     renderModel(transformations, program, RedAmmoModel);
+}
+
+void NURedAmmoPickup::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {
+    renderModel(transformations, program, shadowStandIn(RedAmmoModel));
 }

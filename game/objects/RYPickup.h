@@ -36,14 +36,17 @@ protected:
 struct NUDestroyAmmoPickup : RYPickup {
     bool give(RYMainCharacter& player) override; // destroyAmmo
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
 };
 
 struct NUGrayAmmoPickup : RYPickup {
     bool give(RYMainCharacter& player) override; // grayAmmo
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
 };
 
 struct NURedAmmoPickup : RYPickup {
     bool give(RYMainCharacter& player) override; // redAmmo
     void render(QXTransformations& transformations, QXProgram& program) override;
+    void renderShadowCaster(QXTransformations& transformations, QXProgram& program) override;
 };

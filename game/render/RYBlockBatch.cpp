@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/model/QXOBJData.h"
 #include "game/level/RYWorld.h"
@@ -76,38 +77,6 @@ bool cellOf(const RYBlock& block, int64_t cell[3]) {
 }
 
 } // namespace
-
-void appendShadowBox(QXOBJClientVertexDataSet& set, const QXVec4& centre, float half,
-                     unsigned leftOut) {
-    if (set.blocks.empty()) set.blocks.emplace_back(QXOBJMaterialProperty());
-    const float middle[3] = {centre.x, centre.y, centre.z};
-    for (int axis = 0; axis < 3; ++axis) {
-        const int a = (axis + 1) % 3;
-        const int b = (axis + 2) % 3;
-        for (float sign : {1.0f, -1.0f}) {
-            if (leftOut >> (2 * axis + (sign > 0.0f ? 0 : 1)) & 1u) continue;
-            const size_t base = set.vertices.size();
-            const float corners[4][2] = {
-                {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
-            for (const auto& corner : corners) {
-                float position[3] = {middle[0], middle[1], middle[2]};
-                float normal[3] = {0.0f, 0.0f, 0.0f};
-                position[axis] += sign * half;
-                position[a] += corner[0] * half;
-                position[b] += corner[1] * half;
-                normal[axis] = sign;
-                QXOBJVertexData vertex;
-                vertex.position = QXVec4(position[0], position[1], position[2], 1.0f);
-                vertex.normal = QXVec4(normal[0], normal[1], normal[2], 1.0f);
-                set.vertices.push_back(vertex);
-            }
-            // (a, b) corners run counter-clockwise seen from +axis; flip for -axis.
-            const int order[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 1, 0, 3, 2}};
-            for (int k : order[sign > 0.0f ? 0 : 1])
-                set.blocks[0].indices.push_back(static_cast<int32_t>(base) + k);
-        }
-    }
-}
 
 void RYBlockBatch::resize(int32_t cellsX, int32_t cellsZ) {
     const int32_t wantX = (std::max(cellsX, 0) + chunkCells - 1) / chunkCells;
@@ -242,6 +211,42 @@ const std::vector<std::vector<uint8_t>>& RYBlockBatch::sidesOf(const QXOBJData& 
     return sides;
 }
 
+namespace {
+
+// The shadow boxes' faces (six indices each, one normal per face) put in the
+// order faces up, sides, faces down; their counts and heights noted.
+void orderShadowFaces(RYBlockBatch::Chunk& chunk) {
+    QXOBJClientVertexDataSet& shadow = chunk.shadow->dataSet;
+    chunk.shadowUpIndices = chunk.shadowDownIndices = 0;
+    chunk.shadowUpHighest = -std::numeric_limits<float>::infinity();
+    chunk.shadowDownLowest = std::numeric_limits<float>::infinity();
+    if (shadow.blocks.empty()) return;
+    std::vector<int32_t>& indices = shadow.blocks[0].indices;
+    const auto facing = [&](size_t face) {
+        const QXOBJVertexData& corner = shadow.vertices[static_cast<size_t>(indices[6 * face])];
+        return corner.normal.y > 0.5f ? 0 : corner.normal.y < -0.5f ? 2 : 1;
+    };
+    std::vector<int32_t> ordered;
+    ordered.reserve(indices.size());
+    for (int group = 0; group < 3; ++group)
+        for (size_t face = 0; face < indices.size() / 6; ++face) {
+            if (facing(face) != group) continue;
+            const float height = shadow.vertices[static_cast<size_t>(indices[6 * face])].position.y;
+            if (group == 0) {
+                chunk.shadowUpIndices += 6;
+                chunk.shadowUpHighest = std::max(chunk.shadowUpHighest, height);
+            } else if (group == 2) {
+                chunk.shadowDownIndices += 6;
+                chunk.shadowDownLowest = std::min(chunk.shadowDownLowest, height);
+            }
+            ordered.insert(ordered.end(), indices.begin() + static_cast<ptrdiff_t>(6 * face),
+                           indices.begin() + static_cast<ptrdiff_t>(6 * face + 6));
+        }
+    indices.swap(ordered);
+}
+
+} // namespace
+
 void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
     static const std::array<uint32_t, 64> shutInCells = [] {
         std::array<uint32_t, 64> cells{};
@@ -334,6 +339,7 @@ void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
         appendShadowBox(shadow, block.position, shadowHalf, closedSides);
     }
 
+    orderShadowFaces(chunk);
     chunk.blockCount = static_cast<int32_t>(chunk.blocks.size());
     chunk.centre = QXVec4((low[0] + high[0]) / 2.0f, (low[1] + high[1]) / 2.0f,
                           (low[2] + high[2]) / 2.0f, 1.0f);

@@ -17,18 +17,12 @@
 #include <vector>
 
 #include "engine/math/QXVec4.h"
+#include "game/objects/RYShadowStandIn.h" // appendShadowBox, which the chunks build with
 
 struct QXOBJClientVertexDataSet;
 struct QXOBJData;
 struct RYBlock;
 struct RYWorld;
-
-// Appends a box of half side half around centre, one flat normal per face,
-// wound counter-clockwise seen from outside, to the set's first block (made
-// if there is none). The faces whose bit is set in leftOut (2 * axis for the
-// positive side, 2 * axis + 1 for the negative) are not made.
-void appendShadowBox(QXOBJClientVertexDataSet& set, const QXVec4& centre, float half,
-                     unsigned leftOut = 0);
 
 struct RYBlockBatch {
     static constexpr int32_t chunkCells = 5; // cell columns per chunk side
@@ -42,7 +36,14 @@ struct RYBlockBatch {
         QXVec4 centre{0.0f, 0.0f, 0.0f, 1.0f}; // bounding sphere of the blocks
         float radius = 0.0f;
         int32_t blockCount = 0;
-        std::vector<RYBlock*> blocks; // this frame's blocks standing in the chunk
+        // The shadow mesh holds its faces up first and its faces down last,
+        // so a light above every face up (or below every face down) can skip
+        // them in one draw: they face it, and the shadow pass culls those.
+        int32_t shadowUpIndices = 0;
+        int32_t shadowDownIndices = 0;
+        float shadowUpHighest = 0.0f;  // height of the highest face up
+        float shadowDownLowest = 0.0f; // height of the lowest face down
+        std::vector<RYBlock*> blocks;  // this frame's blocks standing in the chunk
     };
 
     int32_t chunksX = 0, chunksZ = 0;

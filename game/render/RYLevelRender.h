@@ -47,9 +47,14 @@ enum class RYContentPass { Lit, Shadow };
 // Draws the level content of world into transformations with program (already
 // current, matrix locations bound), in the order objects, help symbols, floor,
 // particles. Shared by the on-screen and the shadow passes; the shadow pass
-// leaves the particles out.
+// leaves the particles out and draws the figures' stand-ins. A shadow pass
+// given the camera it lights for (seenFrom) whose light sits at that camera's
+// eye also skips the blocks and help symbols out of the camera's view: a
+// light at the eye casts every shadow straight away from the eye, so what the
+// camera does not see shadows nothing it sees.
 void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program,
-                      RYContentPass pass = RYContentPass::Lit);
+                      RYContentPass pass = RYContentPass::Lit,
+                      const QXTransformations* seenFrom = nullptr);
 
 struct RYLevelRender : QXOnScreenDefaultRender {
     QXScene* scene = nullptr; // whose lights light the level; not owned

@@ -5,7 +5,9 @@
 // untranslated top matrix. Block chunks (and the few blocks drawn alone) are
 // culled against the pass's view volume and drawn nearest first, after the
 // other objects; blocks have no side effects when drawn, unlike other
-// objects' (animations, first-draw uploads), which are always drawn.
+// objects' (animations, first-draw uploads), which are always drawn, in the
+// shadow pass as their stand-ins. The shadow pass sends no chunk face that
+// faces its light: the pass culls those anyway.
 #include "game/render/RYLevelRender.h"
 
 #include <GL/glew.h>
@@ -27,6 +29,7 @@
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
 #include "game/objects/RYParticlePool.h"
+#include "game/physics/RYPhysicsWorld.h"
 #include "game/render/RYBlockBatch.h"
 #include "game/render/RYLevelSight.h"
 
@@ -53,16 +56,30 @@ QXOBJData* shadowBox = nullptr; // built on the first shadow pass; lives until e
 const QXVec4 playerSilhouette(0.1f, 0.85f, 1.0f, 0.75f);
 const QXVec4 enemySilhouette(1.0f, 0.3f, 0.25f, 0.6f);
 constexpr float enemySilhouetteRange = 120.0f;
+// The sight test looks at an enemy's box scaled by this about its feet: the
+// biggest any enemy is drawn (the Zealot).
+constexpr float enemyDrawnScale = 1.6f;
 
-// The figures the lit pass draws last, after everything that may hide them;
-// kept between frames so they stop allocating.
+// The figures the lit pass draws last, after everything that may hide them,
+// and what besides the blocks may hide them; kept between frames so they
+// stop allocating.
 std::vector<std::pair<RYGameObject*, const QXVec4*>> lastFigures;
+std::vector<const RYGameObject*> unbatchedObjects;
 
 // Half the side of the shadow box: well inside the block models' faces (at
 // 15), so a block never shadows itself.
 constexpr float shadowBoxHalf = 12.0f;
 // A block's bounding sphere: its cell's half diagonal, with a margin.
 constexpr float blockRadius = 27.0f;
+constexpr float helpRadius = 16.0f; // the help symbol's, turning about its centre
+// How far beyond the camera's view a caster's blurred shadow may still reach
+// into it: the shadow map's texels are several units wide there.
+constexpr float shadowRimMargin = 30.0f;
+
+float distanceSquared(const QXVec4& a, const QXVec4& b) {
+    const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+    return x * x + y * y + z * z;
+}
 
 // The view volume of a pass: six planes (a, b, c, d) of viewProjection * top
 // with unit normals pointing inside. A sphere wholly outside one is not seen.
@@ -256,19 +273,33 @@ void RYFloorBatch::draw(int32_t cellsX, int32_t cellsZ, const std::vector<uint8_
 }
 
 void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProgram& program,
-                      RYContentPass pass) {
+                      RYContentPass pass, const QXTransformations* seenFrom) {
     transformations.matrixStack.push();
     const ViewVolume volume(
         QXMat4(transformations.matrixStack.top(), transformations.viewProjectionMatrix));
+    const bool lightAtEye =
+        pass == RYContentPass::Shadow && seenFrom != nullptr &&
+        distanceSquared(seenFrom->view.position, transformations.view.position) < 1.0f;
+    const ViewVolume cameraVolume(
+        QXMat4(transformations.matrixStack.top(),
+               (lightAtEye ? *seenFrom : transformations).viewProjectionMatrix));
+    // A sphere whose shadow may show: in the pass's view and, for a light at
+    // the eye, in the camera's, with a margin for the blurred shadow's rim.
+    const auto mayCast = [&](const QXVec4& centre, float radius) {
+        return volume.mayShow(centre, radius) &&
+               (!lightAtEye || cameraVolume.mayShow(centre, radius + shadowRimMargin));
+    };
     if (pass == RYContentPass::Shadow && shadowBox == nullptr)
         shadowBox = buildShadowBox(shadowBoxHalf);
 
     helpSymbolSpinAngle += spinStep;
     lastFigures.clear();
+    unbatchedObjects.clear();
     for (const auto& entry : world.objects) {
         RYGameObject* object = entry.second;
         if (object == nullptr || dynamic_cast<RYBlock*>(object) != nullptr) continue;
         if (pass == RYContentPass::Lit) {
+            unbatchedObjects.push_back(object);
             if (object == world.playerObject) {
                 lastFigures.emplace_back(object, &playerSilhouette);
                 continue;
@@ -282,20 +313,23 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
                 }
             }
         }
-        object->render(transformations, program);
+        if (pass == RYContentPass::Shadow)
+            object->renderShadowCaster(transformations, program);
+        else
+            object->render(transformations, program);
     }
 
     blockBatch.update(world, shadowBoxHalf);
     visibleChunks.clear();
     for (int32_t i = 0; i < blockBatch.chunksX * blockBatch.chunksZ; ++i) {
         const RYBlockBatch::Chunk& chunk = blockBatch.chunks[static_cast<size_t>(i)];
-        if (chunk.blockCount > 0 && volume.mayShow(chunk.centre, chunk.radius))
+        if (chunk.blockCount > 0 && mayCast(chunk.centre, chunk.radius))
             visibleChunks.emplace_back(volume.depth(chunk.centre), &chunk);
     }
     sortNearestFirst(visibleChunks);
     visibleBlocks.clear();
     for (RYBlock* block : blockBatch.loose)
-        if (volume.mayShow(block->position, blockRadius))
+        if (mayCast(block->position, blockRadius))
             visibleBlocks.emplace_back(volume.depth(block->position), block);
     sortNearestFirst(visibleBlocks);
 
@@ -307,10 +341,23 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
     glEnable(GL_CULL_FACE);
     if (pass == RYContentPass::Shadow) glCullFace(GL_FRONT);
     const QXVec4 origin(0.0f, 0.0f, 0.0f, 1.0f);
+    const float lightHeight = transformations.view.position.y;
     for (const auto& entry : visibleChunks) {
         const RYBlockBatch::Chunk& chunk = *entry.second;
-        drawModelAt(pass == RYContentPass::Shadow ? chunk.shadow : chunk.lit, origin, nullptr,
-                    transformations, program);
+        if (pass == RYContentPass::Lit) {
+            drawModelAt(chunk.lit, origin, nullptr, transformations, program);
+            continue;
+        }
+        // The faces that face the light would be culled: they are not sent.
+        int32_t first = 0;
+        int32_t last = chunk.shadow->dataSet.blocks.empty()
+                           ? 0
+                           : chunk.shadow->dataSet.blocks[0].drawIndexCount;
+        if (lightHeight > chunk.shadowUpHighest) first = chunk.shadowUpIndices;
+        if (lightHeight < chunk.shadowDownLowest) last -= chunk.shadowDownIndices;
+        transformations.uploadModelView();
+        transformations.uploadModelViewProjection();
+        chunk.shadow->drawPart(program, 0, first, last - first);
     }
     for (const auto& entry : visibleBlocks) {
         RYBlock* block = entry.second;
@@ -324,7 +371,7 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
     glDisable(GL_CULL_FACE);
     const QXQuat spin(helpSymbolSpinAngle, 0.0f, 1.0f, 0.0f);
     for (const RYHelpTrigger& trigger : world.helpTriggers)
-        if (trigger.active)
+        if (trigger.active && (pass == RYContentPass::Lit || mayCast(trigger.position, helpRadius)))
             drawModelAt(HelpSymbolModel, trigger.position, &spin, transformations, program);
 
     // The floor always covers the whole grid, whatever the level's own size.
@@ -343,10 +390,18 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
     std::stable_sort(lastFigures.begin(), lastFigures.end(), [&](const auto& a, const auto& b) {
         return a.first != world.playerObject && b.first == world.playerObject;
     });
+    // Only figures that something may hide get a silhouette: it costs a
+    // second drawing of the whole figure, which shows nothing where the
+    // figure is in sight.
+    const RYPhysicsGrid* grid = world.physicsWorld ? &world.physicsWorld->grid : nullptr;
     for (const auto& figure : lastFigures) {
-        drawSilhouette(*figure.first, transformations, *figure.second);
-        program.use();
-        transformations.bindMatrixLocations(program);
+        const float drawnScale = figure.first == world.playerObject ? 1.0f : enemyDrawnScale;
+        if (figureMayBeHidden(grid, unbatchedObjects, *figure.first, transformations.view.position,
+                              drawnScale)) {
+            drawSilhouette(*figure.first, transformations, *figure.second);
+            program.use();
+            transformations.bindMatrixLocations(program);
+        }
         figure.first->render(transformations, program);
     }
 

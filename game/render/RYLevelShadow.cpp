@@ -4,10 +4,15 @@
 
 #include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
+#include "engine/render/QXVertexBuffer.h"
 #include "game/render/RYLevelRender.h"
 
 void RYLevelShadow::draw() {
     QXProgram* program = qxLibrary.spotLightShadowMappingProgram();
     if (world == nullptr || program == nullptr || transformations == nullptr) return;
-    drawLevelContent(*world, *transformations, *program, RYContentPass::Shadow);
+    const long long draws = QXVertexBuffer::drawCount;
+    const long long triangles = QXVertexBuffer::triangleCount;
+    drawLevelContent(*world, *transformations, *program, RYContentPass::Shadow, camera);
+    drawCount += QXVertexBuffer::drawCount - draws;
+    triangleCount += QXVertexBuffer::triangleCount - triangles;
 }

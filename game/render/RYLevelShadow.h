@@ -6,10 +6,17 @@
 
 #include "engine/render/QXSpotShadowRender.h"
 
+struct QXTransformations;
 struct RYWorld;
 
 struct RYLevelShadow : QXSpotShadowRender {
-    RYWorld* world = nullptr; // what casts the shadows; not owned
+    RYWorld* world = nullptr;                  // what casts the shadows; not owned
+    const QXTransformations* camera = nullptr; // the on-screen camera lit for; not owned
+
+    // Model draw calls and triangles of every shadow pass drawn since start-up,
+    // which the replay runner reports per frame beside the whole frame's.
+    static inline long long drawCount = 0;
+    static inline long long triangleCount = 0;
 
     explicit RYLevelShadow(RYWorld* world = nullptr) : world(world) {}
 

@@ -15,8 +15,10 @@
 // The level pass is built before the world (the members' order) and only
 // keeps its address; nothing is drawn before load.
 RYLevelScene::RYLevelScene() : levelRender(this, &world) {
-    for (RYLevelShadow& shadow : levelShadows)
+    for (RYLevelShadow& shadow : levelShadows) {
         shadow.world = &world;
+        shadow.camera = &levelRender.transformations;
+    }
 }
 
 RYLevelScene::~RYLevelScene() {

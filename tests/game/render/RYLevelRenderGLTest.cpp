@@ -7,7 +7,9 @@
 // a cluster across a chunk border looks as its blocks drawn one by one,
 // faces against a neighbour are left out (and come back when it goes), a
 // chunk is rebuilt only when a block in or next to it changes, and turned or
-// out-of-grid blocks stay out of the chunks.
+// out-of-grid blocks stay out of the chunks. The figures cast their shadows
+// through stand-ins of a dozen triangles a model, and the shadow pass skips
+// the faces that face a light above or below them.
 #include "game/render/RYLevelRender.h"
 
 #include <GL/glew.h>
@@ -23,8 +25,11 @@
 #include "engine/render/QXVertexBuffer.h"
 #include "engine/runtime/QXScene.h"
 #include "game/assets/RYAssets.h"
+#include "game/assets/RYCharacterAssets.h"
+#include "game/enemies/RYEnemy.h"
 #include "game/level/RYWorld.h"
 #include "game/objects/RYBlock.h"
+#include "game/objects/RYMainCharacter.h"
 #include "game/physics/RYPhysicsWorld.h"
 #include "game/render/RYBlockBatch.h"
 #include "tests/support/TestWindow.h"
@@ -154,6 +159,7 @@ struct ContentShadow : QXSpotShadowRender {
 
 struct BlockLevel : LevelFixture {
     RYPhysicsWorld physics;
+    ContentShadow shadowPass;
 
     void SetUp() override {
         LevelFixture::SetUp();
@@ -174,6 +180,19 @@ struct BlockLevel : LevelFixture {
         const int py = static_cast<int>((clip.y / clip.w + 1.0f) * 300.0f);
         return pixels[(static_cast<size_t>(py) * 800 + static_cast<size_t>(px)) * 3 +
                       static_cast<size_t>(c)];
+    }
+    // Light 0 with the level's shadow pass, from the left of x = 315 and
+    // above: what stands there shadows the floor to its right.
+    QXSpotLight& lightFromTheLeft() {
+        shadowPass.world = &world;
+        QXSpotLight& light = scene.spotLights[0];
+        light.setUp(0, &shadowPass, 1.0f, 256, 256);
+        light.isOn = true;
+        light.diffuseColor = QXVec4(1, 1, 1, 1);
+        light.setView(200, 120, 315, 315, 0, 315, 0, 1, 0);
+        light.setPerspective(2.8274333f, 1.0f, 1000.0f);
+        scene.lightAmbientColor = QXVec4(0.2f, 0.2f, 0.2f, 1);
+        return light;
     }
     int green(const std::vector<unsigned char>& pixels, float x, float y, float z) {
         return channel(pixels, x, y, z, 1);
@@ -208,16 +227,7 @@ TEST_F(BlockLevel, BlocksOutOfViewCostNoDrawAndShadowAsOneBox) {
 
 TEST_F(BlockLevel, BlockOnTheFloorShadowsTheFloorBesideIt) {
     block(315, 15, 315);
-    ContentShadow shadowPass;
-    shadowPass.world = &world;
-    QXSpotLight& light = scene.spotLights[0];
-    light.setUp(0, &shadowPass, 1.0f, 256, 256);
-    light.isOn = true;
-    light.diffuseColor = QXVec4(1, 1, 1, 1);
-    // From the left and above: the block's shadow falls on the floor to its right.
-    light.setView(200, 120, 315, 315, 0, 315, 0, 1, 0);
-    light.setPerspective(2.8274333f, 1.0f, 1000.0f);
-    scene.lightAmbientColor = QXVec4(0.2f, 0.2f, 0.2f, 1);
+    QXSpotLight& light = lightFromTheLeft();
 
     auto frame = [&](bool withBlockShadow) {
         world.objects.begin()->second->position.x = withBlockShadow ? 315 : 5000;
@@ -236,6 +246,80 @@ TEST_F(BlockLevel, BlockOnTheFloorShadowsTheFloorBesideIt) {
         << "the floor right of the block lies in its shadow";
     EXPECT_NEAR(green(shadowed, 450, 0, 315), green(open, 450, 0, 315), 2)
         << "farther right the floor is lit either way";
+}
+
+// The figures cast with their stand-ins (a box per model, one per bone for
+// a skeleton): a dozen triangles per model, and still a shadow on the floor
+// beside the figure that moves with it when it walks on.
+TEST_F(BlockLevel, FiguresShadowTheFloorThroughTheirStandInsAndTheShadowFollows) {
+    static bool charactersLoaded = false;
+    if (!charactersLoaded) {
+        testing::internal::CaptureStdout();
+        loadCharacterData();
+        testing::internal::GetCapturedStdout();
+        charactersLoaded = true;
+    }
+    ASSERT_NE(MainCharacterSkeleton, nullptr);
+    RYMainCharacter player;
+    player.position = QXVec4(315, 15, 315, 1);
+    world.playerObject = &player;
+    world.addObject(&player);
+    player.init(&physics, &world);
+    ASSERT_TRUE(player.skeleton);
+    RYEnemy* blob = new RYEnemy;
+    blob->position = QXVec4(5000, 15, 315, 1);
+    world.addObject(blob);
+    blob->setUp(&physics, &world, &player, RYEnemy::blob);
+
+    QXSpotLight& light = lightFromTheLeft();
+
+    // The figure at z casts (or is away while the shadow map is drawn); the
+    // lit frame always shows it where it stands.
+    auto frame = [&](RYGameObject& figure, float z, bool casting) {
+        figure.position = QXVec4(casting ? 315.0f : 5000.0f, 15, z, 1);
+        light.renderShadowMap();
+        figure.position = QXVec4(315, 15, z, 1);
+        QXProgram& program = *qxLibrary.defaultRenderProgramFor(1u);
+        pass.begin();
+        pass.prepare(program, scene);
+        drawLevelContent(world, pass.transformations, program);
+        figure.position.x = 5000;
+        return read();
+    };
+    struct Case {
+        const char* name;
+        RYGameObject* figure;
+        long long models; // bones with a model, or the one model
+    };
+    const Case cases[] = {{"the player", &player, 11}, {"the blob", blob, 1}};
+    // Without the ground discs, which would cover some of the floor beside.
+    QXOBJData* const disc = ShadowModel;
+    ShadowModel = nullptr;
+    for (const Case& c : cases) {
+        QXProgram& shadow = *qxLibrary.spotLightShadowMappingProgram();
+        shadow.use();
+        const long long before = QXVertexBuffer::triangleCount;
+        c.figure->renderShadowCaster(pass.transformations, shadow);
+        EXPECT_EQ(QXVertexBuffer::triangleCount - before, 12 * c.models)
+            << c.name << ": a box per model, no ground disc";
+        const std::vector<unsigned char> shadowed = frame(*c.figure, 315, true);
+        const std::vector<unsigned char> open = frame(*c.figure, 315, false);
+        // A figure's shadow is soft (a few texels of a wide light's map):
+        // it shows as a dimming along the floor beside the figure.
+        const auto beside = [&](const std::vector<unsigned char>& pixels, float z) {
+            return green(pixels, 335, 0, z) + green(pixels, 340, 0, z) + green(pixels, 345, 0, z);
+        };
+        EXPECT_LT(beside(shadowed, 315) + 8, beside(open, 315))
+            << c.name << ": the floor right of the figure lies in its shadow";
+        // A cell and a half on, the shadow has gone with the figure.
+        const std::vector<unsigned char> walked = frame(*c.figure, 360, true);
+        EXPECT_NEAR(beside(walked, 315), beside(open, 315), 4) << c.name << ": none left behind";
+        EXPECT_LT(beside(walked, 360) + 8, beside(open, 360))
+            << c.name << ": the shadow lies beside the figure again";
+    }
+    ShadowModel = disc;
+    // The world never deletes its player; the fixture's world outlives this one.
+    world.objects.erase(player.id);
 }
 
 int64_t triangles(const QXOBJData* mesh) {
