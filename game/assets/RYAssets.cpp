@@ -27,6 +27,7 @@ QXOBJData* BlackBlockModel = nullptr;
 QXOBJData* GoalBlockModel = nullptr;
 QXOBJData* PurpleBlockModel = nullptr;
 QXOBJData* BlobModel = nullptr;
+QXOBJData* BlobFarModel = nullptr;
 QXOBJData* MissileHeadModel = nullptr;
 QXOBJData* MissileTailModel = nullptr;
 QXOBJData* ShadowModel = nullptr;
@@ -73,6 +74,7 @@ const ModelRow modelRows[] = {
     {&GoalBlockModel, "Data\\Block\\Models\\GoalBlock.obj"},
     {&PurpleBlockModel, "Data\\Block\\Models\\PurpleBlock.obj"},
     {&BlobModel, "Data\\Enemies\\Blob\\Blob.obj"},
+    {&BlobFarModel, "Data\\Enemies\\Blob\\BlobFar.obj"},
     {&MissileHeadModel, "Data\\Attack\\Missile\\Models\\MissileHead.obj"},
     {&MissileTailModel, "Data\\Attack\\Missile\\Models\\MissileTail.obj"},
     {&ShadowModel, "Data\\Status\\Shadow\\Shadow.obj"},

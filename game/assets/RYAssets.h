@@ -26,7 +26,8 @@ extern QXOBJData* YellowBlockModel;
 extern QXOBJData* BlackBlockModel;
 extern QXOBJData* GoalBlockModel;
 extern QXOBJData* PurpleBlockModel;
-extern QXOBJData* BlobModel; // the blob's own figure; the purple block stands in without it
+extern QXOBJData* BlobModel;    // the blob's own figure; the purple block stands in without it
+extern QXOBJData* BlobFarModel; // the blob with fewer facets, beyond the player's distance
 extern QXOBJData* MissileHeadModel;
 extern QXOBJData* MissileTailModel;
 extern QXOBJData* ShadowModel; // the player's shadow disc

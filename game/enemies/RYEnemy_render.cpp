@@ -12,6 +12,11 @@
 namespace {
 
 constexpr float shadowSize = 1.7f;
+// Beyond this distance from the eye a blob is drawn with fewer facets: the
+// camera keeps the player about 390 away, so the blobs beside and before the
+// player keep every facet and those beyond it, a few dozen pixels wide, do
+// not need them.
+constexpr float blobFarDistance = 450.0f;
 
 } // namespace
 
@@ -38,7 +43,13 @@ void RYEnemy::render(QXTransformations& transformations, QXProgram& program) {
 }
 
 void RYEnemy::renderFigure(QXTransformations& transformations, QXProgram& program) {
-    drawModel(transformations, program, model());
+    const QXOBJData* shown = model();
+    if (shown == BlobModel && BlobFarModel != nullptr) {
+        const QXVec4 away = position - transformations.view.position;
+        if (away.x * away.x + away.y * away.y + away.z * away.z > blobFarDistance * blobFarDistance)
+            shown = BlobFarModel;
+    }
+    drawModel(transformations, program, shown);
 }
 
 void RYEnemy::renderShadowCaster(QXTransformations& transformations, QXProgram& program) {

@@ -10,8 +10,10 @@ well as colour: blue rings (gray ammo), a red star (red ammo), a grey drill
 
 import math
 
+from PIL import Image
+
 from . import blockfaces, shapes
-from .mesh import Frame, Material, Mesh, add, cross, normalize, scale
+from .mesh import Frame, Material, Mesh, add, cross, normalize, scale, sub
 
 SILVER = Material("MissileSilver", (0.84, 0.86, 0.90), ks=(0.8, 0.8, 0.8))
 CHARCOAL = Material("MissileCharcoal", (0.16, 0.17, 0.20), ks=(0.4, 0.4, 0.4))
@@ -126,50 +128,116 @@ def particle():
     return mesh
 
 
+# Dark grey rather than black, fading out towards the rim: a soft shadow on
+# the slate floor, not a hole in it. Even the rim stays darker than the
+# textured floor tile under the light, so every character's disc reads.
+# (inner radius, outer radius, shade), the disc's radius 12.
+SHADOW_RINGS = [(0.0, 6.0, 0.05), (6.0, 9.0, 0.075), (9.0, 12.0, 0.10)]
+SHADOW_RADIUS = 12.0
+SHADOW_IMAGE_SIZE = (64, 4)
+SHADOW_SECTORS = 16
+
+
+def _shadow_u(r):
+    """Where radius r of the disc reads the image across: the centres of its
+    first and last texel columns at the centre and the rim, so no texel from
+    across the image's edge is blended in."""
+    n = SHADOW_IMAGE_SIZE[0]
+    return (0.5 + (n - 1.0) * r / SHADOW_RADIUS) / n
+
+
 def shadow():
     """Flat disc facing up, darkest in the middle; drawn 2 units above whatever the
-    player stands on, so it needs no thickness."""
+    player stands on, so it needs no thickness. One fan of sixteen triangles in
+    one draw, its rings from the image: the image runs from the centre (left)
+    to the rim (right), and across each triangle the texture coordinate runs
+    from the centre to the triangle's edge, so the rings are the sixteen-sided
+    rings the disc was always made of."""
     mesh = Mesh("Shadow")
-    # Dark grey rather than black, fading out towards the rim: a soft shadow on
-    # the slate floor, not a hole in it. Even the rim stays darker than the
-    # textured floor tile under the light, so every character's disc reads.
-    rings = [(0.0, 6.0, 0.05), (6.0, 9.0, 0.075), (9.0, 12.0, 0.10)]
-    for k, (r_in, r_out, shade) in enumerate(rings):
-        m = mesh.material(Material("Shadow%d" % k, (shade, shade * 1.04, shade * 1.15),
-                                   ks=(0.0, 0.0, 0.0)))
-        # Sixteen segments: the disc lies under every figure, in both passes.
-        shapes.disc(mesh, m, (0.0, 0.0, 0.0), (0.0, 1.0, 0.0), r_out, r_in, 16)
+    m = mesh.material(Material("Shadow", (1.0, 1.0, 1.0), ks=(0.0, 0.0, 0.0),
+                               texture="Shadow.png"))
+    up = (0.0, 1.0, 0.0)
+    centre, rim = (_shadow_u(0.0), 0.5), (_shadow_u(SHADOW_RADIUS), 0.5)
+    for s in range(SHADOW_SECTORS):
+        points = [(0.0, 0.0, 0.0)]
+        for k in (s, s + 1):
+            g = 2.0 * math.pi * k / SHADOW_SECTORS
+            points.append((SHADOW_RADIUS * math.cos(g), 0.0, SHADOW_RADIUS * math.sin(g)))
+        if cross(sub(points[1], points[0]), sub(points[2], points[0]))[1] < 0.0:
+            points[1], points[2] = points[2], points[1]
+        mesh._emit(m, points, (up,) * 3, [centre, rim, rim])
     return mesh
+
+
+def shadow_image():
+    """The disc's rings from its centre (left) to its rim (right): each texel
+    column the shade of the ring its centre lies in; every row the same."""
+    w, h = SHADOW_IMAGE_SIZE
+    img = Image.new("RGB", (w, h))
+    px = img.load()
+    for x in range(w):
+        r = SHADOW_RADIUS * x / (w - 1.0)
+        shade = next((ring for r_in, r_out, ring in SHADOW_RINGS if r_in <= r < r_out),
+                     SHADOW_RINGS[-1][2])
+        colour = tuple(int(round(255.0 * c)) for c in (shade, shade * 1.04, shade * 1.15))
+        for y in range(h):
+            px[x, y] = colour
+    return img
 
 
 HELP_BODY = (0.10, 0.20, 0.58)
 HELP_GLYPH = (1.0, 0.84, 0.25)
 
 
-def blob():
+# The blob's profile (height above the centre, radius), bottom to top: a
+# bulging skirt from the cell's floor and a rounded crown. Open at the bottom:
+# it stands on the floor or a block, where no camera looks from.
+BLOB_SKIRT = [(-15.0, 11.5), (-13.0, 13.2), (-10.0, 13.6)]
+BLOB_CROWN = [(-10.0, 13.6), (-6.0, 13.0), (-2.0, 11.6), (1.5, 9.4), (4.0, 6.6), (5.6, 3.6),
+              (6.2, 0.0)]
+# The eyes: (centre, radius) of the white and of the pupil, on the +x side.
+BLOB_WHITE = ((4.6, -3.0, 9.6), 3.6)
+BLOB_PUPIL = ((4.4, -2.6, 12.6), 1.7)
+
+
+def blob(name="Blob", sectors=14, crown=BLOB_CROWN, eye=(4, 8), pupil=(2, 6)):
     """A squat glossy dome with two big eyes looking along +z: a creature, never
     taken for a block. Its bottom is the cell's floor (-15); it fills less than
-    the cell, so the ground shadow shows round it."""
-    mesh = Mesh("Blob")
+    the cell, so the ground shadow shows round it. sectors is the dome's facets
+    round, eye and pupil the (rings, sectors) of the caps that show of their
+    spheres (the rest lies inside the dome or the white)."""
+    mesh = Mesh(name)
     body = mesh.material(Material("BlobBody", (0.58, 0.18, 0.80), ka=(0.62, 0.22, 0.86),
                                   ks=(0.9, 0.8, 1.0), ns=64.0))
     belly = mesh.material(Material("BlobBelly", (0.86, 0.56, 0.98), ks=(0.6, 0.5, 0.7)))
     white = mesh.material(Material("BlobEyeWhite", (0.96, 0.96, 0.96), ka=(1.2, 1.2, 1.2),
                                    ks=(0.5, 0.5, 0.5)))
-    pupil = mesh.material(Material("BlobPupil", (0.05, 0.03, 0.08), ks=(0.9, 0.9, 0.9)))
-    # Profile (height above the centre, radius), bottom to top: a flat foot, a
-    # bulging skirt and a rounded crown.
-    skirt = [(-15.0, 0.0), (-15.0, 11.5), (-13.0, 13.2), (-10.0, 13.6)]
-    crown = [(-10.0, 13.6), (-6.0, 13.0), (-2.0, 11.6), (1.5, 9.4), (4.0, 6.6), (5.6, 3.6),
-             (6.2, 0.0)]
-    # Facets as few as keep it round at play distance: a level may hold a
-    # dozen blobs, each drawn in the lit and the shadow pass.
-    shapes.revolve(mesh, [belly], skirt, 14, axis=(0.0, 1.0, 0.0))
-    shapes.revolve(mesh, [body], crown, 14, axis=(0.0, 1.0, 0.0))
+    dark = mesh.material(Material("BlobPupil", (0.05, 0.03, 0.08), ks=(0.9, 0.9, 0.9)))
+    shapes.revolve(mesh, [belly], BLOB_SKIRT, sectors, axis=(0.0, 1.0, 0.0))
+    shapes.revolve(mesh, [body], crown, sectors, axis=(0.0, 1.0, 0.0))
     for side in (-1.0, 1.0):
-        shapes.sphere(mesh, white, (side * 4.6, -3.0, 9.6), 3.6, rings=6, sectors=8)
-        shapes.sphere(mesh, pupil, (side * 4.4, -2.6, 12.6), 1.7, rings=4, sectors=6)
+        (wx, wy, wz), wr = BLOB_WHITE
+        (px, py, pz), pr = BLOB_PUPIL
+        # The white's cap faces forward and a little out; the pupil's faces
+        # away from the white's centre. Both reach far enough back that their
+        # rims lie inside what they are sunk into (see blob_rims_hidden).
+        shapes.sphere_cap(mesh, white, (side * wx, wy, wz), wr, (side * 0.3, 0.0, 1.0),
+                          BLOB_WHITE_REACH, eye[0], eye[1])
+        shapes.sphere_cap(mesh, dark, (side * px, py, pz), pr,
+                          (side * (px - wx), py - wy, pz - wz), BLOB_PUPIL_REACH, pupil[0],
+                          pupil[1])
     return mesh
+
+
+BLOB_WHITE_REACH = math.radians(125.0)
+BLOB_PUPIL_REACH = math.radians(100.0)
+
+
+def blob_far():
+    """The blob as the game draws it beyond the player's distance from the
+    camera, where it is a few dozen pixels wide: fewer facets round and along
+    the crown, smaller caps for the eyes."""
+    return blob("BlobFar", sectors=9, crown=BLOB_CROWN[::2], eye=(3, 6), pupil=(2, 5))
 
 
 def help_symbol():
@@ -210,10 +278,12 @@ PROPS = {
     "Data/Items/Models/DestroyAmmo": destroy_ammo,
     "Data/Particles/Particle": particle,
     "Data/Enemies/Blob/Blob": blob,
+    "Data/Enemies/Blob/BlobFar": blob_far,
     "Data/Text/HelpSymbol": help_symbol,
 }
 
 # The face images, beside the models that name them.
 IMAGES = {
     "Data/Text/HelpSymbol.png": help_image,
+    "Data/Status/Shadow/Shadow.png": shadow_image,
 }

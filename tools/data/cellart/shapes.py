@@ -330,6 +330,28 @@ def sphere(mesh, mat, centre, radius, rings=10, sectors=16):
                 mesh.smooth_quad(mat, quad, norms)
 
 
+def sphere_cap(mesh, mat, centre, radius, axis, reach, rings, sectors):
+    """The part of a sphere within `reach` radians of its pole along `axis`: what
+    shows of a sphere sunk into another shape, without the facets hidden inside."""
+    a, b, ax = axis_frame(axis)
+
+    def corner(i, j):
+        th = reach * i / rings
+        ph = 2.0 * math.pi * j / sectors
+        n = add(scale(ax, math.cos(th)),
+                add(scale(a, math.sin(th) * math.cos(ph)), scale(b, math.sin(th) * math.sin(ph))))
+        return add(centre, scale(n, radius)), n
+
+    for i in range(rings):
+        for j in range(sectors):
+            (p00, n00), (p01, n01) = corner(i, j), corner(i, j + 1)
+            (p10, n10), (p11, n11) = corner(i + 1, j), corner(i + 1, j + 1)
+            if i == 0:
+                mesh.smooth_tri(mat, (p00, p10, p11), (n00, n10, n11))
+            else:
+                mesh.smooth_quad(mat, (p00, p10, p11, p01), (n00, n10, n11, n01))
+
+
 def prism(mesh, mat, a, b, thickness, roll=0.0, cap_a=0.0, cap_b=0.0, cap_mat=None):
     """Square-section beam from point a to point b; `cap_*` > 0 adds a pyramid tip
     of that length beyond the end, making a spike."""
