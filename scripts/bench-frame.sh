@@ -4,12 +4,12 @@
 # half full, a dozen pickups, help signs and enemies) for 20,000 frames with
 # LLVMpipe limited to two threads, and prints the runner's figures: median
 # and 99th percentile of update and render per frame, their sum, the draw
-# calls and triangles per frame, then the same run's empty frame (clear, HUD,
-# swap) and the ratio of the two 99th percentiles (the goal: 2.5 at most),
-# and the resident memory after 2,000 and 20,000 frames (within 5 % of each
-# other). It plays the level twice: with the 3D at scale 1, then at the
-# automatic scale the game uses, with the scale it settled on (the median of
-# its frames). A script, not a test.
+# calls and triangles per frame and the shadow pass's share of them, then the
+# same run's empty frame (clear, HUD, swap) and the ratio of the two 99th
+# percentiles (the goal: 2.5 at most), and the resident memory after 2,000
+# and 20,000 frames (within 5 % of each other). It plays the level twice:
+# with the 3D at scale 1, then at the automatic scale the game uses, with the
+# scale it settled on (the median of its frames). A script, not a test.
 # Usage: scripts/bench-frame.sh [frames]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,5 +29,5 @@ for scale in 1 auto; do
     "$build/cellbreaker-replay" --render-scale $scale $args
   else
     xvfb-run -a -s '-screen 0 1024x768x24' "$build/cellbreaker-replay" --render-scale $scale $args
-  fi | grep -E '^(frames|update|render|draw|triangles|empty|memory|replay)'
+  fi | grep -E '^(frames|update|render|draw|triangles|shadow|empty|memory|replay)'
 done

@@ -21,6 +21,7 @@
 #include "game/RYGameEngine.h"
 #include "game/assets/RYAssets.h"
 #include "game/physics/RYPhysicsObject.h"
+#include "game/render/RYLevelShadow.h"
 #include "game/scene/RYLevelScene.h"
 #include "game/tools/replay/RYGameStateHash.h"
 #include "game/tools/replay/RYScreenshot.h"
@@ -108,6 +109,10 @@ void printTimes(const RYFrameTimes& times, bool rendered) {
             std::printf("render scale: median %.3f min %.3f max %.3f\n",
                         percentile(times.scales, 0.5), percentile(times.scales, 0.0),
                         percentile(times.scales, 1.0));
+        std::printf(
+            "shadow pass per frame: draw calls median %lld, triangles median %lld max %lld\n",
+            percentile(times.shadowDraws, 0.5), percentile(times.shadowTriangles, 0.5),
+            percentile(times.shadowTriangles, 1.0));
     }
     std::printf("update+render ms: median %.3f p99 %.3f\n", percentile(total, 0.5),
                 percentile(total, 0.99));
@@ -248,7 +253,8 @@ bool RYReplayRunner::begin(const RYReplay& replay) {
             record->assign(count, 0.0);
             record->clear();
         }
-        for (std::vector<long long>* record : {&times.draws, &times.triangles}) {
+        for (std::vector<long long>* record :
+             {&times.draws, &times.triangles, &times.shadowDraws, &times.shadowTriangles}) {
             record->assign(count, 0);
             record->clear();
         }
@@ -264,6 +270,8 @@ bool RYReplayRunner::runFrame() {
     if (scene == nullptr || frame >= frames || result < 0) return false;
     const long long drawsBefore = QXVertexBuffer::drawCount;
     const long long trianglesBefore = QXVertexBuffer::triangleCount;
+    const long long shadowDrawsBefore = RYLevelShadow::drawCount;
+    const long long shadowTrianglesBefore = RYLevelShadow::triangleCount;
     // Drawing changes no state, so a run that only wants its pictures
     // may skip every frame that takes none.
     bool drawn = options.render && frame >= options.renderFrom;
@@ -287,6 +295,8 @@ bool RYReplayRunner::runFrame() {
     }
     times.draws.push_back(QXVertexBuffer::drawCount - drawsBefore);
     times.triangles.push_back(QXVertexBuffer::triangleCount - trianglesBefore);
+    times.shadowDraws.push_back(RYLevelShadow::drawCount - shadowDrawsBefore);
+    times.shadowTriangles.push_back(RYLevelShadow::triangleCount - shadowTrianglesBefore);
 
     while (nextInput < replay->inputs.size() && replay->inputs[nextInput].frame <= frame)
         pushInput(replay->inputs[nextInput++]);

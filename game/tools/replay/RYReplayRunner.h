@@ -38,9 +38,10 @@ struct RYReplayOptions {
 
 struct RYFrameTimes {
     std::vector<double> updateMs, renderMs;
-    std::vector<long long> draws;     // model draw calls of each frame's render
-    std::vector<long long> triangles; // triangles those calls drew
-    std::vector<float> scales;        // the render scale of each drawn frame
+    std::vector<long long> draws;                        // model draw calls of each frame's render
+    std::vector<long long> triangles;                    // triangles those calls drew
+    std::vector<long long> shadowDraws, shadowTriangles; // the shadow passes' share of them
+    std::vector<float> scales;                           // the render scale of each drawn frame
     // Frames of clear, HUD and swap with no level drawn, after the replay:
     // the floor under every level frame, which the level's cost is set against.
     std::vector<double> emptyMs;
