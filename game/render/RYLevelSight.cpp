@@ -76,9 +76,12 @@ bool isMissile(int32_t kind) {
            kind == RYObjectKind::RedMissile;
 }
 
-// Whether the segment from a to b meets the box low..high (the slab test).
-bool segmentMeetsBox(const QXVec4& a, const QXVec4& b, const QXVec4& low, const QXVec4& high) {
-    float enter = 0.0f, leave = 1.0f;
+// The part of the segment from a to b inside the box low..high, as the
+// fractions enter..leave of the way (the slab test); false when none is.
+bool clipSegment(const QXVec4& a, const QXVec4& b, const QXVec4& low, const QXVec4& high,
+                 float& enter, float& leave) {
+    enter = 0.0f;
+    leave = 1.0f;
     for (int c = 0; c < 3; ++c) {
         const float from = a.elements[c], along = b.elements[c] - from;
         if (std::fabs(along) < 1e-6f) {
@@ -92,6 +95,11 @@ bool segmentMeetsBox(const QXVec4& a, const QXVec4& b, const QXVec4& low, const 
         if (enter > leave) return false;
     }
     return true;
+}
+
+bool segmentMeetsBox(const QXVec4& a, const QXVec4& b, const QXVec4& low, const QXVec4& high) {
+    float enter, leave;
+    return clipSegment(a, b, low, high, enter, leave);
 }
 
 bool meetsObject(const QXVec4& a, const QXVec4& b, const QXVec4& at,
@@ -110,14 +118,21 @@ bool gridBlockMeets(const RYPhysicsGrid& grid, const QXVec4& from, const QXVec4&
         std::fill(cellStamps.begin(), cellStamps.end(), 0u);
         lineStamp = 1;
     }
+    // Only the part of the line within a cell of the grid can meet a block
+    // in it: the walk is as long as the grid is wide, however far the eye.
+    QXVec4 low = grid.min, high = grid.max;
+    for (int c = 0; c < 3; ++c) {
+        low.elements[c] -= grid.cellSize;
+        high.elements[c] += grid.cellSize;
+    }
+    float enter, leave;
+    if (!clipSegment(from, to, low, high, enter, leave)) return false;
     const QXVec4 along = to - from;
-    const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
-    // The line beyond the grid crosses no cell; the walk is bounded by the
-    // grid's size whatever the eye's distance.
-    const int cap = 2 * (grid.nx + grid.ny + grid.nz) + 2;
-    const int steps = std::min(static_cast<int>(length / walkStep) + 1, cap);
+    const float length =
+        (leave - enter) * std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+    const int steps = static_cast<int>(std::min(length / walkStep, 1.0e4f)) + 1;
     for (int s = 0; s <= steps; ++s) {
-        const float t = static_cast<float>(s) / static_cast<float>(steps);
+        const float t = enter + (leave - enter) * static_cast<float>(s) / static_cast<float>(steps);
         QXVec4 point = along;
         point *= t;
         const RYPhysicsCellIndex centre = grid.cellIndex(from + point);

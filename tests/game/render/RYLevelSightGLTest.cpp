@@ -105,7 +105,7 @@ TEST(RYLevelSight, OnlyWhatLiesBetweenTheEyeAndTheFigureHidesIt) {
     }
 }
 
-TEST(RYLevelSight, MissilesHideNothingAndBadDataCountsAsHidden) {
+TEST(RYLevelSight, MissilesHideNothingFarEyesStillSeeAndBadDataCountsAsHidden) {
     SightWorld w;
     RYEnemy* figure = w.enemy(10, 1, 10);
     RYEnemy* missile = w.enemy(10, 2, 8); // stands for a missile passing on the line
@@ -121,6 +121,14 @@ TEST(RYLevelSight, MissilesHideNothingAndBadDataCountsAsHidden) {
     EXPECT_TRUE(figureMayBeHidden(&w.physics.grid, w.others, *figure, QXVec4(nan, 0, 0, 1)));
     figure->position.x = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(figureMayBeHidden(&w.physics.grid, w.others, *figure, eye));
+
+    // However far the eye, the blocks on the way to it are found.
+    SightWorld roofed;
+    RYEnemy* under = roofed.enemy(10, 1, 10);
+    roofed.block(10, 3, 10);
+    roofed.bin();
+    EXPECT_TRUE(figureMayBeHidden(&roofed.physics.grid, roofed.others, *under,
+                                  under->position + QXVec4(0, 50000, -10, 0)));
 
     // A figure drawn taller than its box is looked at up to its drawn top:
     // a block in front of its head only.
