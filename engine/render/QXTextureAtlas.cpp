@@ -4,7 +4,7 @@
 // mode, and every GL offers 1024.
 #include "engine/render/QXTextureAtlas.h"
 
-#include <algorithm> // Required for: std::max
+#include <algorithm> // Required for: std::max, std::min
 
 #include "engine/render/QXGLNames.h"
 #include "engine/render/QXLibrary.h"
@@ -53,6 +53,43 @@ int pack(const std::vector<const QXTexture2D*>& sources, std::vector<Place>& pla
         shelf = std::max(shelf, source.height);
     }
     return any ? y + shelf + gap : 0;
+}
+
+// Each present region's inked part, from the atlas frame buffer (bound).
+void findInk(const std::vector<const QXTexture2D*>& sources, const std::vector<Place>& places,
+             int height, std::vector<QXTextureAtlas::Region>& regions) {
+    // Both GLs read an RGBA frame buffer as 8-bit RGBA rows, row 0 first.
+    std::vector<unsigned char> texels(static_cast<size_t>(atlasWidth) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, atlasWidth, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        QXTextureAtlas::Region& region = regions[i];
+        if (!region.present) continue;
+        const int w = sources[i]->width, h = sources[i]->height;
+        int left = w, right = -1, top = h, bottom = -1; // inked texels, inclusive
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t at = (static_cast<size_t>(places[i].y + y) * atlasWidth +
+                                   static_cast<size_t>(places[i].x + x)) *
+                                      4 +
+                                  3;
+                if (texels[at] == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (right < 0) {
+            region.inkLeft = region.inkRight = 0.0f;
+            continue;
+        }
+        // A sample reads the two texels nearest it on each axis, so one
+        // texel beyond the ink on each side can still reach it.
+        region.inkLeft = static_cast<float>(std::max(left - 1, 0)) / static_cast<float>(w);
+        region.inkRight = static_cast<float>(std::min(right + 2, w)) / static_cast<float>(w);
+        region.inkTop = static_cast<float>(std::max(top - 1, 0)) / static_cast<float>(h);
+        region.inkBottom = static_cast<float>(std::min(bottom + 2, h)) / static_cast<float>(h);
+    }
 }
 
 // The GL state the copy touches, put back afterwards as the caller had it.
@@ -131,6 +168,7 @@ bool QXTextureAtlas::build(const std::vector<const QXTexture2D*>& sources,
         copy.draw(program);
         regions[i] = {x0 / w, y0 / h, x1 / w, y1 / h, true};
     }
+    findInk(sources, places, height, regions);
     built = true;
     return true;
 }

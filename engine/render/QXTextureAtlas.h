@@ -19,12 +19,19 @@ struct QXTextureAtlas {
     struct Region {
         float s0 = 0.0f, t0 = 0.0f, s1 = 0.0f, t1 = 0.0f; // t0 the source's top row
         bool present = false;                             // false: the source was missing or empty
+        // The part of the source that linear sampling can draw anything
+        // from: its texels with alpha above 0 and one texel around them, as
+        // fractions of the source's width and height (top 0). Drawing only
+        // that part of a rectangle leaves the same pixels, as the rest adds
+        // nothing when blended; left >= right where the source is clear.
+        float inkLeft = 0.0f, inkTop = 0.0f, inkRight = 1.0f, inkBottom = 1.0f;
     };
 
     QXTexture2D texture;         // what the regions point into, once ready
     std::vector<Region> regions; // by source, in the order given to build
 
-    // Copies the sources (null or empty ones get no region) and remembers
+    // Copies the sources (null or empty ones get no region), reads the copy
+    // back once to find each source's inked part, and remembers
     // them. False, with the atlas left empty, where no source is usable, the
     // sources do not fit in 1024 x 1024, GL gives no frame buffer object or
     // the copy cannot be made. The GL state the copy changes (frame

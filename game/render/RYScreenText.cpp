@@ -74,9 +74,15 @@ void RYScreenText::draw(const QXProgram& program, const std::string& text, float
         const float right = x + imageWidth(*glyph, height);
         const bool inAtlas = atlas != nullptr && atlas->regions[glyphIndex(c)].present;
         if (c != ' ' && inAtlas) {
-            const QXTextureAtlas::Region& region = atlas->regions[glyphIndex(c)];
-            batch.add(x, bottom, right, bottom + height, region.s0, region.t0, region.s1,
-                      region.t1);
+            // Only the glyph's inked part: the glyph images are mostly clear,
+            // and every pixel drawn counts on a software renderer.
+            const QXTextureAtlas::Region& r = atlas->regions[glyphIndex(c)];
+            const float ds = r.s1 - r.s0, dt = r.t1 - r.t0, w = right - x;
+            if (r.inkLeft < r.inkRight)
+                batch.add(x + w * r.inkLeft, bottom + height * (1.0f - r.inkBottom),
+                          x + w * r.inkRight, bottom + height * (1.0f - r.inkTop),
+                          r.s0 + ds * r.inkLeft, r.t0 + dt * r.inkTop, r.s0 + ds * r.inkRight,
+                          r.t0 + dt * r.inkBottom);
         } else if (c != ' ') {
             drawImage(program, glyph, x, bottom, right, bottom + height, tint);
         }

@@ -1,8 +1,8 @@
 // The texture atlas and the screen batch drawn for real: an atlas holds each
 // source texel for texel (the right way up, with empty texels around it),
-// skips missing sources, leaves the caller's GL state as it was and goes
-// stale when a source is reloaded; a batch draws all its rectangles in one
-// call, each showing its own region.
+// skips missing sources, finds each one's inked part, leaves the caller's GL
+// state as it was and goes stale when a source is reloaded; a batch draws all
+// its rectangles in one call, each showing its own region.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -182,4 +182,32 @@ TEST(QXScreenBatchGL, DrawsEveryRectangleInOneCallFromItsRegion) {
     overlay.end();
     EXPECT_EQ(QXScreenImage::drawCount, later);
     EXPECT_EQ(readPixel(360, 200).b, 255);
+}
+
+TEST(QXTextureAtlasGL, InkedPartIsTheTexelsWithAlphaAndOneTexelAround) {
+    ASSERT_FALSE(startLibrary().empty());
+    // 8 x 6, clear but for texels x 3..4, y 2..3 (y 0 the top row); then the
+    // same with ink at the very edges, and one with no ink at all.
+    std::vector<unsigned char> middle(8 * 6 * 4, 0), edges(8 * 6 * 4, 0), clear(8 * 6 * 4, 0);
+    for (int y = 2; y <= 3; ++y)
+        for (int x = 3; x <= 4; ++x)
+            middle[(y * 8 + x) * 4 + 3] = 1;
+    edges[3] = 255;                    // top left
+    edges[((5 * 8) + 7) * 4 + 3] = 40; // bottom right
+    QXTexture2D a = makeTexture(8, 6, middle), b = makeTexture(8, 6, edges),
+                c = makeTexture(8, 6, clear);
+    QXTextureAtlas atlas;
+    ASSERT_TRUE(atlas.build({&a, &b, &c}, *qxLibrary.screenRenderProgram()));
+    const QXTextureAtlas::Region& inMiddle = atlas.regions[0];
+    EXPECT_FLOAT_EQ(inMiddle.inkLeft, 2.0f / 8.0f);
+    EXPECT_FLOAT_EQ(inMiddle.inkRight, 6.0f / 8.0f);
+    EXPECT_FLOAT_EQ(inMiddle.inkTop, 1.0f / 6.0f);
+    EXPECT_FLOAT_EQ(inMiddle.inkBottom, 5.0f / 6.0f);
+    const QXTextureAtlas::Region& atEdges = atlas.regions[1];
+    EXPECT_FLOAT_EQ(atEdges.inkLeft, 0.0f);
+    EXPECT_FLOAT_EQ(atEdges.inkRight, 1.0f);
+    EXPECT_FLOAT_EQ(atEdges.inkTop, 0.0f);
+    EXPECT_FLOAT_EQ(atEdges.inkBottom, 1.0f);
+    EXPECT_TRUE(atlas.regions[2].present);
+    EXPECT_GE(atlas.regions[2].inkLeft, atlas.regions[2].inkRight);
 }
