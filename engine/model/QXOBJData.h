@@ -76,3 +76,6 @@ private:
     void readFace(QXOBJLineScanner& scanner);
     void readMaterialLibrary(const std::string& name);
 };
+
+// Where program takes a material's colours and textures.
+QXOBJMaterialLocations materialLocations(const QXProgram& program);

@@ -20,17 +20,6 @@ QXAttributeLocations attributeLocations(const QXOBJData& model, const QXProgram&
     return locations;
 }
 
-QXOBJMaterialLocations materialLocations(const QXProgram& program) {
-    QXOBJMaterialLocations locations;
-    locations.ambientColor = program.ambientColorLocation;
-    locations.diffuseColor = program.diffuseColorLocation;
-    locations.specularColor = program.specularColorLocation;
-    locations.diffuseTexture = program.diffuseTextureLocation;
-    locations.specularTexture = program.specularTextureLocation;
-    locations.normalTexture = program.normalTextureLocation;
-    return locations;
-}
-
 // A material whose "d" is below 1 is drawn blended over what is behind it,
 // whatever the pass's blending; the state is put back afterwards.
 struct SeeThroughDraw {
@@ -50,6 +39,17 @@ struct SeeThroughDraw {
 };
 
 } // namespace
+
+QXOBJMaterialLocations materialLocations(const QXProgram& program) {
+    QXOBJMaterialLocations locations;
+    locations.ambientColor = program.ambientColorLocation;
+    locations.diffuseColor = program.diffuseColorLocation;
+    locations.specularColor = program.specularColorLocation;
+    locations.diffuseTexture = program.diffuseTextureLocation;
+    locations.specularTexture = program.specularTextureLocation;
+    locations.normalTexture = program.normalTextureLocation;
+    return locations;
+}
 
 void QXOBJData::upload() {
     std::vector<float> positions;

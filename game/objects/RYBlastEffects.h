@@ -11,6 +11,7 @@
 
 #include "engine/math/QXQuat.h"
 #include "engine/math/QXVec4.h"
+#include "game/objects/RYInstanceBatch.h"
 
 struct QXProgram;
 struct QXTransformations;
@@ -43,6 +44,7 @@ struct RYBlastEffects {
     int32_t nextFlash = 0, nextChip = 0; // the slots the next blast takes
     float pulse = 0.0f;                  // 0..1: how much the arena's light is raised this pass
     RYRandom* random;                    // not owned: the world's looks generator
+    RYInstanceBatch chipBatch;           // this frame's chips, drawn together
 
     explicit RYBlastEffects(RYRandom& random) : random(&random) {}
 
@@ -53,6 +55,7 @@ struct RYBlastEffects {
     // grid (on the floor without one).
     void update(const RYPhysicsWorld* ground = nullptr);
     void clear(); // a new level: nothing of the last one's blasts is left
-    // The chips, then the flashes (blended, last, not writing depth). Needs GL.
+    // The chips (one draw per colour), then the flashes (blended, last, not
+    // writing depth). Needs GL.
     void render(QXTransformations& transformations, QXProgram& program);
 };

@@ -1,5 +1,6 @@
 // Drawing the blasts: each chip is the particle model a little larger, in
-// its block's colour, darkening over its last third; each flash is the same
+// its block's colour, darkening over its last third (through the batch: only
+// the faces towards the camera are sent); each flash is the same
 // model swelling from a block's half to nearly two cells, glowing far above
 // the light (its ambient colour is several times white) and fading out.
 #include "game/objects/RYBlastEffects.h"
@@ -38,14 +39,17 @@ void RYBlastEffects::render(QXTransformations& transformations, QXProgram& progr
     if (!ParticleModel) return;
     QXOBJMaterialProperty material;
     material.specularColor = QXVec4(0.3f, 0.3f, 0.3f, 1.0f);
+    chipBatch.clear();
     for (const RYDebrisChip& chip : chips) {
         if (chip.life <= 0) continue;
         const float fade = chip.life < chipPasses / 3 ? chip.life / (chipPasses / 3.0f) : 1.0f;
         const QXVec4 colour(chip.colour.x * fade, chip.colour.y * fade, chip.colour.z * fade, 1.0f);
         material.ambientColor = colour;
         material.diffuseColor = colour;
-        drawScaled(chip.position, chip.rotation, chipSize, material, transformations, program);
+        // fromQuaternion scales by the square of the length.
+        chipBatch.add(chip.position, chip.rotation * std::sqrt(chipSize), material);
     }
+    chipBatch.draw(*ParticleModel, transformations, program);
 
     const QXQuat upright(0.0f, 0.0f, 1.0f, 0.0f);
     bool anyFlash = false;

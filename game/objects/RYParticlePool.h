@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/math/QXVec4.h"
+#include "game/objects/RYInstanceBatch.h"
 #include "game/objects/RYParticle.h"
 
 struct RYRandom;
@@ -33,7 +34,8 @@ struct RYParticlePool {
     // The colour course of every particle; the program-wide slot unless a
     // caller hands in another.
     const RYParticleColourRamp* ramp;
-    RYRandom* random; // not owned: where the bursts draw from
+    RYRandom* random;      // not owned: where the bursts draw from
+    RYInstanceBatch batch; // this frame's particles, drawn together
 
     explicit RYParticlePool(RYRandom& random);
     RYParticlePool(const RYParticlePool&) = delete;
@@ -45,7 +47,8 @@ struct RYParticlePool {
     // Once per pass: every live particle steps; an emitter whose last
     // particle died is free again.
     void update();
-    // Every particle of the active emitters, with its own material. Needs GL.
+    // Every particle of the active emitters, with its own material: one
+    // draw per colour. Needs GL.
     void render(QXTransformations& transformations, QXProgram& program);
 
     int32_t activeEmitters() const;

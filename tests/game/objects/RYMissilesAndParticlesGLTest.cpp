@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility> // Required for: std::move
 #include <vector>
 
 #include "engine/model/QXOBJData.h"
@@ -16,6 +17,8 @@
 #include "engine/runtime/QXScene.h"
 #include "game/assets/RYAssets.h"
 #include "game/level/RYRandom.h"
+#include "game/objects/RYBlastEffects.h"
+#include "game/objects/RYObjectKind.h"
 #include "game/objects/RYParticlePool.h"
 #include "tests/game/objects/RYRulesTestWorld.h"
 #include "tests/support/TestWindow.h"
@@ -56,7 +59,20 @@ bool startOnce() {
 struct Frame {
     int lit = 0;
     float r = 0, g = 0, b = 0;
+    std::vector<unsigned char> pixels; // RGBA, bottom row first
 };
+
+// Pixels whose colour differs by more than a rounding step in any channel.
+int differingPixels(const Frame& a, const Frame& b) {
+    int differing = 0;
+    for (size_t n = 0; n + 3 < a.pixels.size() && n + 3 < b.pixels.size(); n += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(a.pixels[n + c] - b.pixels[n + c]) > 2) {
+                ++differing;
+                break;
+            }
+    return differing;
+}
 
 struct DrawScene {
     QXOnScreenDefaultRender pass;
@@ -93,6 +109,7 @@ struct DrawScene {
             frame.g /= frame.lit;
             frame.b /= frame.lit;
         }
+        frame.pixels = std::move(pixels);
         return frame;
     }
 };
@@ -132,6 +149,72 @@ TEST(RYParticlesGL, BurstFadesThroughTheRampAndVanishes) {
         pool.update();
     EXPECT_EQ(s.draw(drawPool).lit, 0) << "a finished burst is not drawn";
     EXPECT_EQ(s.pass.transformations.matrixStack.topIndex, 0);
+}
+
+// The bursts drawn together look as every particle drawn on its own did
+// (the model moved and turned by the matrix stack, in its own material),
+// and cost one draw per colour: two bursts started on the same pass share
+// theirs. Only the faces towards the camera are sent.
+TEST(RYParticlesGL, BurstsDrawnTogetherLookAsEachParticleDrawnAlone) {
+    ASSERT_TRUE(startOnce());
+    RYRandom looks(5);
+    RYParticlePool pool(looks);
+    const QXVec4 centre(300, 100, 300, 1);
+    pool.spawnBurst(100, centre, 3);
+    pool.spawnBurst(100, QXVec4(320, 90, 290, 1), 3);
+    for (int n = 0; n < 12; ++n)
+        pool.update();
+    pool.spawnBurst(100, QXVec4(280, 110, 310, 1), 3);
+    pool.update();
+    DrawScene s(centre);
+
+    const auto eachAlone = [&](QXTransformations& t, QXProgram& p) {
+        for (const RYParticleEmitter& emitter : pool.emitters)
+            for (int32_t n = 0; emitter.active && n < emitter.count; ++n) {
+                const RYParticle& particle = emitter.particles[n];
+                t.matrixStack.push();
+                t.matrixStack.translate(particle.position);
+                t.matrixStack.rotate(particle.rotation);
+                t.uploadModelView();
+                t.uploadModelViewProjection();
+                ParticleModel->drawWithMaterial(p, particle.material);
+                t.matrixStack.pop();
+            }
+    };
+    const Frame alone = s.draw(eachAlone);
+    const long long drawsBefore = QXVertexBuffer::drawCount;
+    const long long trianglesBefore = QXVertexBuffer::triangleCount;
+    const Frame together = s.draw([&](QXTransformations& t, QXProgram& p) { pool.render(t, p); });
+
+    EXPECT_EQ(QXVertexBuffer::drawCount - drawsBefore, 2) << "one draw per colour";
+    EXPECT_LE(QXVertexBuffer::triangleCount - trianglesBefore, 300 * 6)
+        << "a cube shows at most three faces";
+    ASSERT_GT(alone.lit, 1000);
+    EXPECT_NEAR(together.lit, alone.lit, alone.lit / 200);
+    EXPECT_LT(differingPixels(alone, together), alone.lit / 100);
+    EXPECT_EQ(s.pass.transformations.matrixStack.topIndex, 0);
+}
+
+// A blast's chips show in the block's colour, each sending only the faces
+// towards the camera (every chip has its own shade, so its own draw).
+TEST(RYParticlesGL, BlastChipsShowInTheBlocksColourWithTheirNearFacesOnly) {
+    ASSERT_TRUE(startOnce());
+    RYRandom looks(9);
+    RYBlastEffects blasts(looks);
+    const QXVec4 centre(300, 100, 300, 1);
+    blasts.spawn(centre, RYObjectKind::RedBlock);
+    blasts.spawn(QXVec4(310, 100, 300, 1), RYObjectKind::RedBlock);
+    for (int n = 0; n < RYBlastEffects::flashPasses + 1; ++n)
+        blasts.update();
+    DrawScene s(QXVec4(300, 60, 300, 1));
+    const long long drawsBefore = QXVertexBuffer::drawCount;
+    const long long trianglesBefore = QXVertexBuffer::triangleCount;
+    const Frame chips = s.draw([&](QXTransformations& t, QXProgram& p) { blasts.render(t, p); });
+    EXPECT_LE(QXVertexBuffer::drawCount - drawsBefore, 2 * RYBlastEffects::chipsPerBlast);
+    EXPECT_LE(QXVertexBuffer::triangleCount - trianglesBefore,
+              2 * RYBlastEffects::chipsPerBlast * 6);
+    ASSERT_GT(chips.lit, 50);
+    EXPECT_GT(chips.r, 2.0f * chips.g) << chips.r << " " << chips.g << " " << chips.b;
 }
 
 TEST(RYBlockMissileGL, ShowsFromItsThirdPassAndPickupInItsCell) {
