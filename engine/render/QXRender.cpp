@@ -13,10 +13,6 @@ void QXRender::begin() {
     glDisable(GL_BLEND);
 }
 
-void QXRender::end() {
-    glFlush();
-}
-
 void QXRender::setWindowTarget() {
     frameBuffer.setWindow();
     drawBuffer = GL_BACK;

@@ -20,7 +20,11 @@ struct QXRender {
     // rasteriser a sixth of its time. See-through materials blend their own draws.
     virtual void begin();
     virtual void draw() {}
-    virtual void end(); // glFlush
+    // Nothing to do: one context draws every pass, so a texture rendered to
+    // is ready for the next pass without a flush, and the swap flushes the
+    // frame. A flush after each pass made a software rasteriser start on a
+    // pass its next target switch hands over anyway, some 4 % of a frame.
+    virtual void end() {}
 
     void setWindowTarget();    // the window's back buffer
     void setOffscreenTarget(); // a new frame buffer object, colour attachment 0
