@@ -62,8 +62,8 @@ void RYBlastEffects::spawn(const QXVec4& position, int32_t kind) {
                            signedFraction(*random));
         chip.spin.normalize();
         // A little lighter or darker each, so a heap of chips shows its pieces.
-        const float shade = 0.8f + 0.4f * random->fraction();
-        chip.colour = QXVec4(colour.x * shade, colour.y * shade, colour.z * shade, 1.0f);
+        chip.shade = 0.8f + 0.4f * random->fraction();
+        chip.colour = QXVec4(colour.x, colour.y, colour.z, 1.0f);
         chip.life = chipPasses;
     }
 }

@@ -27,9 +27,10 @@ struct RYDebrisChip {
     QXVec4 position{0.0f, 0.0f, 0.0f, 1.0f};
     QXVec4 velocity{0.0f, 0.0f, 0.0f, 1.0f}; // world units per pass
     QXQuat rotation{0.0f, 0.0f, 1.0f, 0.0f};
-    QXQuat spin{0.0f, 0.0f, 1.0f, 0.0f}; // turned into rotation every pass
-    QXVec4 colour{1.0f, 1.0f, 1.0f, 1.0f};
-    int32_t life = 0; // passes left; 0: the slot is free
+    QXQuat spin{0.0f, 0.0f, 1.0f, 0.0f};   // turned into rotation every pass
+    QXVec4 colour{1.0f, 1.0f, 1.0f, 1.0f}; // the block's, the same for all of a blast's chips
+    float shade = 1.0f;                    // 0.8..1.2: this chip lighter or darker than its block
+    int32_t life = 0;                      // passes left; 0: the slot is free
 };
 
 struct RYBlastEffects {

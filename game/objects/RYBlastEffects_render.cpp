@@ -1,6 +1,6 @@
 // Drawing the blasts: each chip is the particle model a little larger, in
-// its block's colour, darkening over its last third (through the batch: only
-// the faces towards the camera are sent); each flash is the same
+// its block's colour in its own shade, darkening over its last third (a
+// blast's chips through the batch in one draw); each flash is the same
 // model swelling from a block's half to nearly two cells, glowing far above
 // the light (its ambient colour is several times white) and fading out.
 #include "game/objects/RYBlastEffects.h"
@@ -15,9 +15,10 @@
 
 namespace {
 
-constexpr float chipSize = 1.5f;    // times the particle model (4 units a side)
-constexpr float flashStart = 4.0f;  // the flash's size at the blast
-constexpr float flashGrowth = 1.4f; // added every pass
+constexpr float chipSize = 1.5f;      // times the particle model (4 units a side)
+constexpr float lightestShade = 1.2f; // a chip's shade over this is its tone, 0..1
+constexpr float flashStart = 4.0f;    // the flash's size at the blast
+constexpr float flashGrowth = 1.4f;   // added every pass
 
 void drawScaled(const QXVec4& position, const QXQuat& rotation, float size,
                 const QXOBJMaterialProperty& material, QXTransformations& transformations,
@@ -43,11 +44,15 @@ void RYBlastEffects::render(QXTransformations& transformations, QXProgram& progr
     for (const RYDebrisChip& chip : chips) {
         if (chip.life <= 0) continue;
         const float fade = chip.life < chipPasses / 3 ? chip.life / (chipPasses / 3.0f) : 1.0f;
-        const QXVec4 colour(chip.colour.x * fade, chip.colour.y * fade, chip.colour.z * fade, 1.0f);
+        // A blast's chips fade together: with the shade as a tone, the colour
+        // is the blast's, and its chips share one draw.
+        const float lit = fade * lightestShade;
+        const QXVec4 colour(chip.colour.x * lit, chip.colour.y * lit, chip.colour.z * lit, 1.0f);
         material.ambientColor = colour;
         material.diffuseColor = colour;
         // fromQuaternion scales by the square of the length.
-        chipBatch.add(chip.position, chip.rotation * std::sqrt(chipSize), material);
+        chipBatch.add(chip.position, chip.rotation * std::sqrt(chipSize), material,
+                      chip.shade / lightestShade);
     }
     chipBatch.draw(*ParticleModel, transformations, program);
 

@@ -7,8 +7,12 @@
 
 #include <GL/glew.h>
 
+#include <algorithm> // Required for: std::clamp
+#include <cmath>     // Required for: std::lround
+
 #include "engine/math/QXTransformations.h"
 #include "engine/model/QXOBJData.h"
+#include "engine/render/QXLibrary.h"
 #include "engine/render/QXProgram.h"
 
 namespace {
@@ -30,7 +34,7 @@ void RYInstanceBatch::clear() {
 }
 
 void RYInstanceBatch::add(const QXVec4& position, const QXQuat& rotation,
-                          const QXOBJMaterialProperty& material) {
+                          const QXOBJMaterialProperty& material, float tone) {
     // Copies come in runs of one colour: try the last group first.
     int32_t group = static_cast<int32_t>(groups.size()) - 1;
     if (group < 0 || !sameColours(groups[static_cast<size_t>(group)].material, material)) {
@@ -47,8 +51,10 @@ void RYInstanceBatch::add(const QXVec4& position, const QXQuat& rotation,
         }
     }
     ++groups[static_cast<size_t>(group)].copies;
-    copies.push_back(
-        {QXMat4(QXMat4::fromQuaternion(rotation), QXMat4::fromTranslation(position)), group});
+    // The centre of the tone's texel: read nearest, it is the step exactly.
+    const long step = tone >= 0.0f ? std::lround(std::clamp(tone, 0.0f, 1.0f) * 255.0f) : 0;
+    copies.push_back({QXMat4(QXMat4::fromQuaternion(rotation), QXMat4::fromTranslation(position)),
+                      group, (static_cast<float>(step) + 0.5f) / 256.0f});
 }
 
 void RYInstanceBatch::pack(const QXOBJData& model) {
@@ -95,6 +101,7 @@ void RYInstanceBatch::draw(const QXOBJData& model, QXTransformations& transforma
     }
     positions.clear();
     normals.clear();
+    textureCoordinates.clear();
     int32_t group = -1;
     for (const int32_t c : order) {
         const Copy& copy = copies[static_cast<size_t>(c)];
@@ -130,6 +137,8 @@ void RYInstanceBatch::draw(const QXOBJData& model, QXTransformations& transforma
                     normals.push_back(m[r] * cornerNormal[0] + m[4 + r] * cornerNormal[1] +
                                       m[8 + r] * cornerNormal[2]);
                 }
+                textureCoordinates.push_back(copy.toneU);
+                textureCoordinates.push_back(0.5f);
             }
         }
     }
@@ -150,14 +159,21 @@ void RYInstanceBatch::draw(const QXOBJData& model, QXTransformations& transforma
         // on every pass.
         capacity = vertexCount + vertexCount / 2;
         buffer.allocate(capacity, nullptr, GL_STREAM_DRAW);
-        textureCoordinates.assign(static_cast<size_t>(capacity) * 2, 0.0f);
-        buffer.update(textureAttribute, 0, capacity, textureCoordinates.data());
         sequence.resize(static_cast<size_t>(capacity));
         for (size_t i = 0; i < sequence.size(); ++i)
             sequence[i] = static_cast<GLuint>(i);
     }
     buffer.update(positionAttribute, 0, vertexCount, positions.data());
     buffer.update(normalAttribute, 0, vertexCount, normals.data());
+    buffer.update(textureAttribute, 0, vertexCount, textureCoordinates.data());
+    if (toneRamp.id == 0) {
+        unsigned char grey[256 * 4];
+        for (int i = 0; i < 256; ++i)
+            for (int c = 0; c < 4; ++c)
+                grey[4 * i + c] = static_cast<unsigned char>(c == 3 ? 255 : i);
+        toneRamp.create(256, 1, &qxLibrary.clampNearestParameters, grey, GL_RGBA, GL_RGBA,
+                        GL_TEXTURE_2D, 0, 0, GL_UNSIGNED_BYTE);
+    }
 
     transformations.uploadModelView();
     transformations.uploadModelViewProjection();
@@ -167,8 +183,9 @@ void RYInstanceBatch::draw(const QXOBJData& model, QXTransformations& transforma
     attributes.set(textureAttribute, program.textureCoordinateLocation);
     buffer.bindAttributes(attributes);
     const QXOBJMaterialLocations locations = materialLocations(program);
-    for (const Group& g : groups) {
+    for (Group& g : groups) {
         if (g.vertexCount <= 0) continue;
+        g.material.diffuseTexture = toneRamp;
         g.material.bind(locations);
         // As a model's material: one that is not wholly opaque is blended.
         const bool blend = g.material.ambientColor.w < 1.0f && !glIsEnabled(GL_BLEND);

@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <cmath> // Required for: std::sqrt
 #include <cstdlib>
 #include <utility> // Required for: std::move
 #include <vector>
@@ -195,26 +196,44 @@ TEST(RYParticlesGL, BurstsDrawnTogetherLookAsEachParticleDrawnAlone) {
     EXPECT_EQ(s.pass.transformations.matrixStack.topIndex, 0);
 }
 
-// A blast's chips show in the block's colour, each sending only the faces
-// towards the camera (every chip has its own shade, so its own draw).
-TEST(RYParticlesGL, BlastChipsShowInTheBlocksColourWithTheirNearFacesOnly) {
+// Two blasts' chips on the same pass share one draw, each chip still in
+// its block's colour times its own shade, sending only its near faces.
+TEST(RYParticlesGL, BlastChipsShareADrawInTheirOwnShades) {
     ASSERT_TRUE(startOnce());
     RYRandom looks(9);
     RYBlastEffects blasts(looks);
-    const QXVec4 centre(300, 100, 300, 1);
-    blasts.spawn(centre, RYObjectKind::RedBlock);
+    blasts.spawn(QXVec4(300, 100, 300, 1), RYObjectKind::RedBlock);
     blasts.spawn(QXVec4(310, 100, 300, 1), RYObjectKind::RedBlock);
     for (int n = 0; n < RYBlastEffects::flashPasses + 1; ++n)
         blasts.update();
     DrawScene s(QXVec4(300, 60, 300, 1));
+    const Frame alone = s.draw([&](QXTransformations& t, QXProgram& p) {
+        for (const RYDebrisChip& chip : blasts.chips) {
+            if (chip.life <= 0) continue;
+            QXOBJMaterialProperty material;
+            material.ambientColor = QXVec4(chip.colour.x * chip.shade, chip.colour.y * chip.shade,
+                                           chip.colour.z * chip.shade, 1.0f);
+            material.diffuseColor = material.ambientColor;
+            material.specularColor = QXVec4(0.3f, 0.3f, 0.3f, 1.0f);
+            t.matrixStack.push();
+            t.matrixStack.translate(chip.position);
+            t.matrixStack.rotate(chip.rotation * std::sqrt(1.5f));
+            t.uploadModelView();
+            t.uploadModelViewProjection();
+            ParticleModel->drawWithMaterial(p, material);
+            t.matrixStack.pop();
+        }
+    });
     const long long drawsBefore = QXVertexBuffer::drawCount;
     const long long trianglesBefore = QXVertexBuffer::triangleCount;
-    const Frame chips = s.draw([&](QXTransformations& t, QXProgram& p) { blasts.render(t, p); });
-    EXPECT_LE(QXVertexBuffer::drawCount - drawsBefore, 2 * RYBlastEffects::chipsPerBlast);
+    const Frame together = s.draw([&](QXTransformations& t, QXProgram& p) { blasts.render(t, p); });
+    EXPECT_EQ(QXVertexBuffer::drawCount - drawsBefore, 1);
     EXPECT_LE(QXVertexBuffer::triangleCount - trianglesBefore,
               2 * RYBlastEffects::chipsPerBlast * 6);
-    ASSERT_GT(chips.lit, 50);
-    EXPECT_GT(chips.r, 2.0f * chips.g) << chips.r << " " << chips.g << " " << chips.b;
+    ASSERT_GT(alone.lit, 50);
+    EXPECT_GT(together.r, 2.0f * together.g) << together.r << " " << together.g;
+    EXPECT_NEAR(together.lit, alone.lit, alone.lit / 100 + 2);
+    EXPECT_LT(differingPixels(alone, together), alone.lit / 50 + 2);
 }
 
 TEST(RYBlockMissileGL, ShowsFromItsThirdPassAndPickupInItsCell) {
