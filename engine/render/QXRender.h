@@ -22,8 +22,8 @@ struct QXRender {
     virtual void draw() {}
     // Nothing to do: one context draws every pass, so a texture rendered to
     // is ready for the next pass without a flush, and the swap flushes the
-    // frame. A flush after each pass made a software rasteriser start on a
-    // pass its next target switch hands over anyway, some 4 % of a frame.
+    // frame. A software rasteriser hands a pass over at the next target
+    // switch anyway, so a flush of its own bought nothing.
     virtual void end() {}
 
     void setWindowTarget();    // the window's back buffer
