@@ -70,16 +70,28 @@ set_target_properties(cellbreaker PROPERTIES SUFFIX ".js")
 # page is our own (game/web/cellbreaker.html), so emcc writes only the
 # JavaScript and never runs its HTML minifier, which Debian lacks. The page's
 # file system is the run directory at its root, images decoded while it loads.
+# The music stays out of the data file: the site carries it as Ogg files the
+# page fetches after the first picture (game/web/make_site.py).
 target_link_options(cellbreaker PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sFULL_ES2=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-  -sEXPORTED_RUNTIME_METHODS=[callMain]
+  -sEXPORTED_RUNTIME_METHODS=[callMain,FS_createPath,FS_createDataFile]
   --use-preload-plugins
   "SHELL:--preload-file ${CELLBREAKER_RUN_DIR}@/"
+  "SHELL:--exclude-file */data/music/*"
   "SHELL:--preload-file ${CELLBREAKER_WEB_REPLAYS}@/replays")
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cellbreaker.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html ${CMAKE_BINARY_DIR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html)
-add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/cellbreaker.html)
 set_property(TARGET cellbreaker APPEND PROPERTY LINK_DEPENDS ${CELLBREAKER_DATA_STAMP}
   ${web_replays_stamp})
+
+# site/: what a host serves (scripts/web.sh --serve and --package, the tests).
+set(web_site_dir ${CMAKE_BINARY_DIR}/site)
+add_custom_command(OUTPUT ${web_site_dir}/index.html
+  COMMAND ${CELLBREAKER_PYTHON} ${CMAKE_SOURCE_DIR}/game/web/make_site.py ${CMAKE_BINARY_DIR}
+          ${CELLBREAKER_RUN_DIR} ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html
+          ${CMAKE_SOURCE_DIR}/packaging/make_icons.py ${web_site_dir}
+  DEPENDS cellbreaker ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html
+          ${CMAKE_SOURCE_DIR}/game/web/make_site.py ${CMAKE_SOURCE_DIR}/packaging/make_icons.py
+          ${CELLBREAKER_DATA_STAMP}
+  COMMENT "Writing the site"
+  VERBATIM)
+add_custom_target(web_site ALL DEPENDS ${web_site_dir}/index.html)
