@@ -136,16 +136,34 @@ EMSCRIPTEN_KEEPALIVE void webHold(int hold) {
     passClock.restart();
 }
 
+// What the page shows, for the page's own tests: the menu image on screen
+// (-1 in play, -2 before the game runs) and the level being played.
+EMSCRIPTEN_KEEPALIVE int webMenuImage() {
+    if (scene == nullptr) return -2;
+    return scene->inMenu ? scene->menuImage : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int webCurrentLevel() {
+    return scene != nullptr ? scene->currentLevel : -1;
+}
+
 } // extern "C"
 
 int main(int argc, char** argv) {
     std::cout << "HELLO WORLD" << std::endl;
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--packed-shadow-maps") preferPackedShadowMaps();
-    // The page mutes and suspends through the mixer's own audio context.
+    // The page mutes and suspends through the mixer's own audio context;
+    // its tests ask whether the browser decoded the Ogg sounds and music.
     EM_ASM({
         Module.audioContext = function() {
             return (typeof SDL !== 'undefined' && SDL.audioContext) || null;
+        };
+        Module.soundsDecoded = function() {
+            if (typeof SDL === 'undefined' || !SDL.audios) return 0;
+            return SDL.audios.filter(function(a) {
+                return a && a.webAudio && a.webAudio.decodedBuffer;
+            }).length;
         };
         Module.musicDecoded = function() {
             var audio = typeof SDL !== 'undefined' && SDL.music && SDL.music.audio;

@@ -1,7 +1,13 @@
 #!/usr/bin/python3
-"""Writes the browser build's site: what a static host serves, and nothing else.
+"""The browser build's files: its run directory, and the site a host serves.
 
-    make_site.py BUILD_WEB RUN_DIR PAGE ICON_SCRIPT SITE
+    make_site.py run RUN_DIR WEB_RUN
+        Mirrors RUN_DIR into WEB_RUN, the file system the page starts with:
+        without the music (the site carries it), and with the sound effects
+        of Data/Sounds encoded as Ogg Vorbis under their own names (the
+        browser decodes them by their content), a tenth of the WAV's bytes
+        before the first picture. Only what changed is written again.
+    make_site.py site BUILD_WEB RUN_DIR PAGE ICON_SCRIPT SITE
 
 From BUILD_WEB (emcc's cellbreaker.js, .wasm and .data), the music of
 RUN_DIR (data/music/*.wav, encoded once to Ogg Vorbis with Debian's oggenc
@@ -24,8 +30,10 @@ from PIL import Image
 
 PROGRAM_FILES = ("cellbreaker.js", "cellbreaker.wasm", "cellbreaker.data")
 # Quality 3 (about 110 kbit/s for this music): a twelfth of the WAV's size,
-# and nothing a player hears over the game.
+# and nothing a player hears over the game. The effects are short and
+# sharp; they get a little more.
 OGG_QUALITY = "3"
+EFFECTS_QUALITY = "4"
 SITE_LINE = '/*SITE*/{"files": {}, "music": []}/*END*/'
 
 
@@ -36,12 +44,45 @@ def hashed_name(path, name):
     return "%s.%s%s" % (stem, digest, extension)
 
 
-def encode(wav, ogg):
-    if os.path.exists(ogg) and os.path.getmtime(ogg) >= os.path.getmtime(wav):
+def is_fresh(source, target):
+    return os.path.exists(target) and os.path.getmtime(target) >= os.path.getmtime(source)
+
+
+def encode(wav, ogg, quality=OGG_QUALITY):
+    if is_fresh(wav, ogg):
         return
     partial = ogg + ".part"
-    subprocess.run(["oggenc", "-Q", "-q", OGG_QUALITY, "-o", partial, wav], check=True)
+    subprocess.run(["oggenc", "-Q", "-q", quality, "-o", partial, wav], check=True)
     os.replace(partial, ogg)
+
+
+def make_run(run_dir, web_run):
+    wanted = set()
+    encodings = []
+    for folder, folders, files in os.walk(run_dir):
+        relative = os.path.relpath(folder, run_dir)
+        if relative == os.path.join("data", "music"):
+            folders[:] = []
+            continue
+        os.makedirs(os.path.join(web_run, relative), exist_ok=True)
+        for name in files:
+            source = os.path.join(folder, name)
+            target = os.path.normpath(os.path.join(web_run, relative, name))
+            wanted.add(target)
+            if name.endswith(".wav") and relative.split(os.sep)[:2] == ["Data", "Sounds"]:
+                encodings.append((source, target))
+            elif not is_fresh(source, target):
+                shutil.copyfile(source, target)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for done in [pool.submit(encode, wav, ogg, EFFECTS_QUALITY) for wav, ogg in encodings]:
+            done.result()
+    # What the run directory no longer has leaves the page's file system too.
+    for folder, _, files in os.walk(web_run):
+        for name in files:
+            path = os.path.normpath(os.path.join(folder, name))
+            if path not in wanted:
+                os.remove(path)
+    return 0
 
 
 def encode_music(run_dir, cache):
@@ -64,10 +105,15 @@ def write_favicon(icon_script, target):
 
 
 def main():
-    if len(sys.argv) != 6:
-        print(__doc__)
-        return 2
-    build, run_dir, page, icon_script, site = sys.argv[1:]
+    if len(sys.argv) == 4 and sys.argv[1] == "run":
+        return make_run(*sys.argv[2:])
+    if len(sys.argv) == 7 and sys.argv[1] == "site":
+        return make_site(*sys.argv[2:])
+    print(__doc__)
+    return 2
+
+
+def make_site(build, run_dir, page, icon_script, site):
     fresh = site + ".new"
     shutil.rmtree(fresh, ignore_errors=True)
     os.makedirs(os.path.join(fresh, "music"))

@@ -9,6 +9,7 @@ page's console lines. The tests press keys, read the page's state, take
 screenshots, emulate a slow link and hide the page through it.
 """
 import base64
+import fcntl
 import http.server
 import io
 import json
@@ -66,20 +67,29 @@ class SiteServer:
         self.httpd.shutdown()
 
 
+def moved_up(descriptor):
+    """The same file on a descriptor of 10 or more; the old one is closed."""
+    high = fcntl.fcntl(descriptor, fcntl.F_DUPFD, 10)
+    os.close(descriptor)
+    return high
+
+
 class Browser:
     def __init__(self, site, query="", window=(800, 700), break_once=(), throttle=None):
         self.server = SiteServer(site, break_once)
         self.url = "http://127.0.0.1:%d/index.html%s" % (self.server.port,
                                                          "?" + query if query else "")
         self.profile = tempfile.mkdtemp(prefix="cellbreaker-chromium-")
+        # The browser's ends are moved above 3 and 4 first, or the shell's
+        # redirections below could overwrite one with the other.
         to_browser, self.commands = os.pipe()
         self.answers, from_browser = os.pipe()
-
+        to_browser, from_browser = moved_up(to_browser), moved_up(from_browser)
         # Chromium reads the protocol from descriptor 3 and answers on 4.
         command = ["chromium", *CHROMIUM_FLAGS, "--window-size=%d,%d" % window,
                    "--remote-debugging-pipe", "--user-data-dir=" + self.profile, "about:blank"]
         self.process = subprocess.Popen(
-            ["/bin/sh", "-c", 'exec "$@" 3<&%d 4>&%d' % (to_browser, from_browser), "sh",
+            ["/bin/bash", "-c", 'exec "$@" 3<&%d 4>&%d' % (to_browser, from_browser), "bash",
              *command],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             pass_fds=(to_browser, from_browser))
