@@ -49,6 +49,28 @@ foreach(level Level01 Level15)
     WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
   list(APPEND web_page_tests web_solution_${level})
 endforeach()
+# The page as a player meets it (tests/web/web_page_test.py): speed in levels
+# 1 and 21, the first picture over a slow link, the page at three window
+# sizes, and its recovery paths. The two that measure run alone.
+set(web_site_dir ${web_build_dir}/site)
+foreach(check speed first-picture recovery)
+  string(REPLACE "-" "_" name ${check})
+  add_test(NAME web_page_${name}
+    COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_page_test.py ${check} ${web_site_dir})
+  list(APPEND web_page_tests web_page_${name})
+endforeach()
+add_test(NAME web_page_fit
+  COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_page_test.py fit ${web_site_dir}
+          $<TARGET_FILE:cellbreaker-replay> ${web_tests_dir}/shots.replay
+          ${CMAKE_BINARY_DIR}/web-page-fit
+  WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
+list(APPEND web_page_tests web_page_fit)
+set_tests_properties(web_page_speed web_page_first_picture PROPERTIES RUN_SERIAL TRUE)
 # The desktop runner opens its window and GL context even when it draws nothing.
 set_tests_properties(${web_page_tests} PROPERTIES FIXTURES_REQUIRED web_page
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 900)
+
+# The browser loop's pure logic (game/web is built only by Emscripten):
+# test_web compiles its two classes itself.
+target_sources(test_web PRIVATE ${CMAKE_SOURCE_DIR}/game/web/RYWebPassClock.cpp
+  ${CMAKE_SOURCE_DIR}/game/web/RYWebScaleController.cpp)

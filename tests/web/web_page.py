@@ -29,6 +29,14 @@ WEBGL_ERROR = re.compile(r'WebGL: |GL_INVALID|GL error')
 WEBGL_NOTICE = re.compile(r'GL Driver Message \(OpenGL, Performance')
 
 
+def explain_desktop_failure(output):
+    """Says plainly when the desktop runner failed for want of a display."""
+    if "FAILED TO INIT SDL" in output or not os.environ.get("DISPLAY"):
+        print("web: the desktop runner found no X display (DISPLAY=%r); the browser tests "
+              "compare with it, so run them as scripts/test.sh does, under xvfb-run" %
+              os.environ.get("DISPLAY", ""), flush=True)
+
+
 def serve(root, shots):
     class Handler(http.server.SimpleHTTPRequestHandler):
         def __init__(self, *args, **kwargs):

@@ -30,6 +30,7 @@ from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from web_browser import Browser  # noqa: E402
+from web_page import explain_desktop_failure  # noqa: E402
 
 ENTER = ("Enter", "Enter", 13)
 ESCAPE = ("Escape", "Escape", 27)
@@ -166,9 +167,7 @@ def desktop_start_screen(runner, replay, out):
                           text=True, errors="replace")
     if done.returncode != 0:
         print(done.stdout[-2000:])
-        if "FAILED TO INIT SDL" in done.stdout:
-            print("web: no X display found for the desktop runner (DISPLAY=%s); run the tests "
-                  "as scripts/test.sh does, under xvfb-run" % os.environ.get("DISPLAY", ""))
+        explain_desktop_failure(done.stdout)
         return None
     return Image.open(os.path.join(out, "desktop-web-start-screen.png")).convert("RGB")
 
