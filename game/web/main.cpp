@@ -85,6 +85,11 @@ void gameFrame() {
 // screen, level 0 behind it, nothing reached yet); the settings of this run
 // (volumes, difficulty) stay, as the page's own do.
 void startAnew() {
+    // Keys pressed while the game stood still (the Enter that chose Play
+    // again among them) belong to the page, not to the new game.
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
     scene->result = 0;
     scene->inMenu = true;
     scene->levelStarted = false;

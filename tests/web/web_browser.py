@@ -75,10 +75,11 @@ def moved_up(descriptor):
 
 
 class Browser:
-    def __init__(self, site, query="", window=(800, 700), break_once=(), throttle=None):
+    def __init__(self, site, query="", window=(800, 700), break_once=(), throttle=None,
+                 page="index.html"):
         self.server = SiteServer(site, break_once)
-        self.url = "http://127.0.0.1:%d/index.html%s" % (self.server.port,
-                                                         "?" + query if query else "")
+        self.url = "http://127.0.0.1:%d/%s%s" % (self.server.port, page,
+                                                 "?" + query if query else "")
         self.profile = tempfile.mkdtemp(prefix="cellbreaker-chromium-")
         # The browser's ends are moved above 3 and 4 first, or the shell's
         # redirections below could overwrite one with the other.
@@ -188,10 +189,16 @@ class Browser:
 
     def key(self, key, code, key_code, hold=0.1):
         """Presses and releases a key as the keyboard would."""
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
-                      windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
-            if kind == "rawKeyDown":
+        # Keys that type something carry their text, so that Enter on a
+        # focused button presses it as a real keyboard's would.
+        text = {"Enter": "\r", " ": " "}.get(key)
+        for kind in ("keyDown" if text else "rawKeyDown", "keyUp"):
+            event = dict(type=kind, key=key, code=code, windowsVirtualKeyCode=key_code,
+                         nativeVirtualKeyCode=key_code)
+            if text and kind == "keyDown":
+                event["text"] = text
+            self.call("Input.dispatchKeyEvent", **event)
+            if kind != "keyUp":
                 time.sleep(hold)
 
     def screenshot(self):

@@ -216,7 +216,9 @@ def test_recovery(site):
         failures.check(ended is not None, "Escape on the start screen ends the game on the page")
         failures.check(browser.evaluate("!document.getElementById('again').hidden"),
                        "the page offers Play again")
-        browser.evaluate("document.getElementById('again').click()")
+        # The keyboard's way: Play again has the focus, and its Enter
+        # must not reach the new game's start screen as well.
+        browser.key(*ENTER)
         failures.check(wait_until(lambda: browser.evaluate(
             "document.getElementById('overlay').hidden"), 5), "Play again clears the message")
         failures.check(menu_image(browser) == START_SCREEN, "Play again shows the start screen")
