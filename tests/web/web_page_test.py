@@ -223,6 +223,9 @@ def test_recovery(site):
             "document.getElementById('overlay').hidden"), 5), "Play again clears the message")
         failures.check(menu_image(browser) == START_SCREEN, "Play again shows the start screen")
         failures.check(new_game(browser), "and the new game plays: Enter, Enter starts level 1")
+        context_state = "Module.audioContext() ? Module.audioContext().state : 'none'"
+        failures.check(browser.evaluate(context_state) == "running",
+                       "the player's keys have started the sound")
         browser.key(" ", "Space", 32)
         failures.check(wait_until(lambda: browser.evaluate("Module.soundsDecoded()") > 0, 10),
                        "the jump's sound (Ogg) is decoded by the browser")
@@ -233,16 +236,18 @@ def test_recovery(site):
         failures.check(browser.wait_for_line(lambda l: l == "page: hidden", 10) is not None,
                        "the page is hidden behind another tab")
         failures.check(menu_image(browser) == PAUSE_MENU, "a hidden page pauses the level")
-        failures.check(wait_until(lambda: browser.evaluate(
-            "Module.audioContext() ? Module.audioContext().state : 'none'") == "suspended", 5),
-            "and suspends its sound")
+        failures.check(wait_until(lambda: browser.evaluate(context_state) == "suspended", 5),
+                       "and suspends its sound")
         browser.hide(False)
         failures.check(browser.wait_for_line(lambda l: l == "page: visible", 10) is not None,
                        "the page comes back")
         time.sleep(1)
         failures.check(menu_image(browser) == PAUSE_MENU, "coming back shows the pause menu")
-        failures.check(browser.evaluate("Module.audioContext().state") == "running",
-                       "and its sound goes on")
+        failures.check(browser.evaluate(context_state) == "running", "and its sound goes on")
+        for state in ("suspended", "running"):
+            browser.evaluate("document.getElementById('mute').click()")
+            failures.check(wait_until(lambda: browser.evaluate(context_state) == state, 5),
+                           "the mute button leaves the sound %s" % state)
 
         browser.evaluate("document.getElementById('canvas').getContext('webgl2')"
                          ".getExtension('WEBGL_lose_context').loseContext()")
