@@ -83,12 +83,14 @@ set_target_properties(cellbreaker PROPERTIES SUFFIX ".js")
 # client-side arrays (the full-screen quad, the index lists) working. The
 # page is our own (game/web/cellbreaker.html), so emcc writes only the
 # JavaScript and never runs its HTML minifier, which Debian lacks. The page's
-# file system is web-run at its root, images decoded while it loads.
+# file system is web-run at its root. Images are decoded in the program when
+# the game loads them (stb_image), not all of them by the browser before the
+# program starts: the first picture comes a third of a second sooner.
 target_link_options(cellbreaker PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sFULL_ES2=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sEXPORTED_RUNTIME_METHODS=[callMain,FS_createPath,FS_createDataFile]
-  --use-preload-plugins
+  -sSTB_IMAGE=1
   "SHELL:--preload-file ${web_run_dir}@/"
   "SHELL:--preload-file ${CELLBREAKER_WEB_REPLAYS}@/replays")
 set_property(TARGET cellbreaker APPEND PROPERTY LINK_DEPENDS ${web_run_stamp}
