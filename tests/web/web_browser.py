@@ -75,7 +75,7 @@ def moved_up(descriptor):
 
 class Browser:
     def __init__(self, site, query="", window=(800, 700), break_once=(), throttle=None,
-                 page="index.html"):
+                 page="index.html", console=True):
         self.server = SiteServer(site, break_once)
         self.url = "http://127.0.0.1:%d/%s%s" % (self.server.port, page,
                                                  "?" + query if query else "")
@@ -105,7 +105,10 @@ class Browser:
         self.session = self.send("Target.attachToTarget", targetId=target["targetId"],
                                  flatten=True)["sessionId"]
         self.target = target["targetId"]
-        self.call("Runtime.enable")
+        # Without console=True the page's lines are not collected: each one
+        # sent over the protocol costs the page time a player does not pay.
+        if console:
+            self.call("Runtime.enable")
         self.call("Page.enable")
         if throttle:
             self.call("Network.enable")

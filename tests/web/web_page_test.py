@@ -126,8 +126,9 @@ def test_first_picture(site):
           (total, ", ".join(sorted(start_files)), music))
     failures.check(total <= 12e6, "at most 12 MB before the first picture")
     for name, throttle, limit in (("loopback", None, 5000), ("20 Mbit/s, 30 ms", (20e6, 30), 5000)):
-        with Browser(site, throttle=throttle) as browser:
-            ms = first_picture(browser, 60)
+        with Browser(site, throttle=throttle, console=False) as browser:
+            wait_until(lambda: browser.evaluate("window.Module && Module.firstPictureMs"), 60)
+            ms = browser.evaluate("window.Module && Module.firstPictureMs") or None
             failures.check(ms is not None and ms <= limit,
                            "first picture on %s after %s ms (limit %d)" % (name, ms, limit))
             if throttle:
