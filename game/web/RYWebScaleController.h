@@ -16,8 +16,8 @@ struct RYWebScaleController {
     static constexpr float minimumScale = 0.5f; // the desktop controller's range and step
     static constexpr float maximumScale = 1.0f;
     static constexpr float step = 0.125f;
-    static constexpr int32_t windowFrames = 30;       // presented frames per decision
-    static constexpr double slowPassesPerFrame = 1.2; // above it a window is too slow
+    static constexpr int32_t windowFrames = 30;        // presented frames per decision
+    static constexpr double slowPassesPerFrame = 1.2;  // above it a window is too slow
     static constexpr double calmPassesPerFrame = 1.05; // at most it a window leaves room
     static constexpr int32_t calmWindowsToRaise = 4;   // two seconds at 60
     static constexpr int32_t longestCalmWait = 64;     // windows: the back-off stops growing

@@ -31,9 +31,9 @@ RYGameEngine* engine = nullptr; // lives until the page is closed
 RYLevelScene* scene = nullptr;  // the engine's one scene
 RYWebPassClock passClock;
 RYWebScaleController webScale;
-bool ended = false;   // the game ended (Escape on the start screen, Quit): the page offers Play again
-bool held = false;    // the page holds the game (its WebGL context is lost): nothing runs or draws
-bool stats = false;   // ?stats: one line a second
+bool ended = false; // the game ended (Escape on the start screen, Quit): the page offers Play again
+bool held = false;  // the page holds the game (its WebGL context is lost): nothing runs or draws
+bool stats = false; // ?stats: one line a second
 double statsStartMs = 0.0;
 int32_t statsPasses = 0;
 int32_t statsPresented = 0;
@@ -111,8 +111,9 @@ void chooseScale(const std::string& choice) {
     const char* start = choice.c_str();
     char* end = nullptr;
     const double value = std::strtod(start, &end);
-    if (end == start || *end != '\0' || !(value >= RYWebScaleController::minimumScale &&
-                                          value <= RYWebScaleController::maximumScale)) {
+    if (end == start || *end != '\0' ||
+        !(value >= RYWebScaleController::minimumScale &&
+          value <= RYWebScaleController::maximumScale)) {
         std::cout << "render-scale: \"" << choice
                   << "\" is neither auto nor a scale from 0.5 to 1; the scale stays automatic"
                   << std::endl;
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--packed-shadow-maps") preferPackedShadowMaps();
     // The page mutes and suspends through the mixer's own audio context;
     // its tests ask whether the browser decoded the Ogg sounds and music.
+    // (JavaScript, which the C++ formatter would break.)
+    // clang-format off
     EM_ASM({
         Module.audioContext = function() {
             return (typeof SDL !== 'undefined' && SDL.audioContext) || null;
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
                       audio.resource.webAudio.decodedBuffer);
         };
     });
+    // clang-format on
     if (argc >= 3 && std::string(argv[1]) == "--replay") return startWebReplay(argc, argv);
     engine = new RYGameEngine;
     if (!engine->start(argc, argv)) {

@@ -41,9 +41,9 @@ TEST(RYWebPassClock, TheGameKeepsItsSpeedWhateverTheScreenPresents) {
         double passesPerSecond;       // the game's speed that results
     };
     const Case cases[] = {
-        {60.0, 0.0, 1, 1, 60.0},   {60.0, 3.0, 1, 1, 60.0}, // exactly one a frame, even jittery
-        {30.0, 0.0, 2, 2, 60.0},   {20.0, 0.0, 3, 3, 60.0},   {45.0, 0.0, 1, 2, 60.0},
-        {120.0, 0.0, 0, 1, 60.0},  {144.0, 0.0, 0, 1, 60.0},  {59.94, 0.0, 1, 2, 59.94},
+        {60.0, 0.0, 1, 1, 60.0},  {60.0, 3.0, 1, 1, 60.0}, // exactly one a frame, even jittery
+        {30.0, 0.0, 2, 2, 60.0},  {20.0, 0.0, 3, 3, 60.0},  {45.0, 0.0, 1, 2, 60.0},
+        {120.0, 0.0, 0, 1, 60.0}, {144.0, 0.0, 0, 1, 60.0}, {59.94, 0.0, 1, 2, 59.94},
         {10.0, 0.0, 4, 4, 40.0}, // past the bound the game slows down
     };
     for (const Case& c : cases) {
