@@ -90,9 +90,14 @@ def test_speed(site):
         failures.check(first_picture(browser) is not None, "the page shows its first picture")
         failures.check(new_game(browser), "Enter, Enter starts level 1")
         for level in (0, 20):
-            while browser.evaluate("Module._webCurrentLevel()") < level:
+            for _ in range(2 * level):
+                if browser.evaluate("Module._webCurrentLevel()") >= level:
+                    break
                 browser.key(*F6, hold=0.05)
-                time.sleep(0.1)
+                time.sleep(0.2)  # the level loads before the next key is read
+            if not failures.check(browser.evaluate("Module._webCurrentLevel()") == level,
+                                  "F6 reaches level %d" % (level + 1)):
+                continue
             time.sleep(2)  # the level's load and the scale settle
             start = len(browser.lines)
             time.sleep(10.5)
