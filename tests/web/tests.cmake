@@ -51,7 +51,8 @@ foreach(level Level01 Level15)
 endforeach()
 # The page as a player meets it (tests/web/web_page_test.py): speed in levels
 # 1 and 21, the first picture over a slow link, the page at three window
-# sizes, and its recovery paths. The two that measure run alone.
+# sizes, its recovery paths, and the package for a host. The two that
+# measure run alone.
 set(web_site_dir ${web_build_dir}/site)
 foreach(check speed first-picture recovery)
   string(REPLACE "-" "_" name ${check})
@@ -65,7 +66,13 @@ add_test(NAME web_page_fit
           ${CMAKE_BINARY_DIR}/web-page-fit
   WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
 list(APPEND web_page_tests web_page_fit)
-set_tests_properties(web_page_speed web_page_first_picture PROPERTIES RUN_SERIAL TRUE)
+add_test(NAME web_package
+  COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_page_test.py package
+          ${CMAKE_SOURCE_DIR}/scripts/web.sh ${web_build_dir} ${CELLBREAKER_RUN_DIR}
+          ${CMAKE_BINARY_DIR}/web-package)
+list(APPEND web_page_tests web_package)
+# web_package runs web.sh on the build the other tests read: alone as well.
+set_tests_properties(web_page_speed web_page_first_picture web_package PROPERTIES RUN_SERIAL TRUE)
 # The desktop runner opens its window and GL context even when it draws nothing.
 set_tests_properties(${web_page_tests} PROPERTIES FIXTURES_REQUIRED web_page
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 900)

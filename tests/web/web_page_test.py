@@ -18,13 +18,19 @@
         download says what failed and Retry brings the game; a bad replay
         name shows the refusal on the page.
 
+    web_page_test.py package WEB_SH BUILD_WEB RUN_DIR OUT
+        scripts/web.sh --package writes just the site and its zip, replaces
+        an earlier package and leaves a folder holding anything else alone.
+
 The desktop runner (fit) runs in the current directory (its run directory).
 """
 import os
+import shutil
 import statistics
 import subprocess
 import sys
 import time
+import zipfile
 
 from PIL import Image, ImageChops
 
@@ -283,9 +289,52 @@ def test_recovery(site):
     return failures.status()
 
 
+def site_listing(folder):
+    return sorted(os.path.relpath(os.path.join(root, name), folder)
+                  for root, _, names in os.walk(folder) for name in names)
+
+
+def test_package(web_sh, build, run_dir, out):
+    failures = Failures()
+    shutil.rmtree(out, ignore_errors=True)
+    package = os.path.join(out, "site")
+    os.makedirs(package)
+
+    def pack(folder):
+        return subprocess.run([web_sh, "--build", build, "--run-dir", run_dir, "--package", folder],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    with open(os.path.join(package, "cellbreaker.0.wasm"), "w") as old:
+        old.write("an earlier package's file")
+    with open(os.path.join(package, "index.html"), "w") as old:
+        old.write("an earlier package's page")
+    done = pack(package)
+    failures.check(done.returncode == 0, "web.sh --package replaces an earlier package")
+    listing = site_listing(package)
+    expected = site_listing(os.path.join(build, "site"))
+    failures.check(listing == expected, "the package holds the site and nothing else (%d files)" %
+                   len(listing))
+    names = [n for n in listing if "/" not in n]
+    failures.check(sorted(n.split(".")[0] + "." + n.split(".")[-1] for n in names) ==
+                   ["cellbreaker.data", "cellbreaker.js", "cellbreaker.wasm", "favicon.ico",
+                    "index.html"], "index.html, the favicon and the three hashed files: %s" % names)
+    with zipfile.ZipFile(package + ".zip") as archive:
+        files = sorted(n for n in archive.namelist() if not n.endswith("/"))
+        failures.check(files == listing, "the zip holds the same files")
+    unrelated = os.path.join(out, "unrelated")
+    os.makedirs(unrelated)
+    with open(os.path.join(unrelated, "notes.txt"), "w") as notes:
+        notes.write("mine")
+    done = pack(unrelated)
+    failures.check(done.returncode == 2 and os.listdir(unrelated) == ["notes.txt"] and
+                   not os.path.exists(unrelated + ".zip"),
+                   "a folder holding something else is refused and left alone")
+    return failures.status()
+
+
 def main():
     commands = {"speed": (test_speed, 1), "first-picture": (test_first_picture, 1),
-                "fit": (test_fit, 4), "recovery": (test_recovery, 1)}
+                "fit": (test_fit, 4), "recovery": (test_recovery, 1), "package": (test_package, 4)}
     if len(sys.argv) >= 2 and sys.argv[1] in commands:
         test, arguments = commands[sys.argv[1]]
         if len(sys.argv) == 2 + arguments:
