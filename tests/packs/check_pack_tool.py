@@ -39,36 +39,39 @@ def expect(name, status, out, want_status, lines):
         print(out)
 
 
+def copy_of_fixture(name, files={}):
+    """A copy of the fixture pack under scratch, with files (path: text) written over it."""
+    folder = os.path.join(scratch, name)
+    shutil.copytree(fixture, folder)
+    for path, text in files.items():
+        os.makedirs(os.path.dirname(os.path.join(folder, path)), exist_ok=True)
+        with open(os.path.join(folder, path), "w") as f:
+            f.write(text)
+    return folder
+
+
 scratch = tempfile.mkdtemp(prefix="cellbreaker-packs-")
 try:
-    shutil.copytree(fixture, os.path.join(scratch, "tiny"))
+    copy_of_fixture("tiny")
     status, out = run([tool, "--pack", "tiny"], cwd=scratch)
     expect("the fixture pack", status, out, 0, [
         r'^level 1 entry="First Walk.txt"$', r'^  solution proved: .*/First Walk\.replay$',
         r'^level 2 entry="Second.txt"$', r'^  solution proved: .*/Second\.replay$',
         r'^verdict levels=2 with_warnings=0 without_solution=0 proved=2 failed=0$'])
 
-    moved = os.path.join(scratch, "moved")
-    shutil.copytree(fixture, moved)
-    with open(os.path.join(moved, "Level List.txt"), "w") as f:
-        f.write("Second.txt\nFirst Walk.txt\n")
+    moved = copy_of_fixture("moved", {"Level List.txt": "Second.txt\nFirst Walk.txt\n"})
     status, out = run([tool, "--pack", moved])
     expect("the pack in another order", status, out, 0, [
         r'^level 1 entry="Second.txt"$', r'plays level 2 \(First Walk.txt\)',
         r'proved=2 failed=0$'])
 
-    broken = os.path.join(scratch, "broken")
-    shutil.copytree(fixture, broken)
-    with open(os.path.join(broken, "Level List.txt"), "a") as f:
-        f.write("Levels\\No Goal.txt\n")
-    os.makedirs(os.path.join(broken, "Levels"))
-    with open(os.path.join(broken, "Levels", "No Goal.txt"), "w") as f:
-        f.write("Level: No Goal\nCreate_Player 5 5 0\n")
-    solution = os.path.join(broken, "Solutions", "First Walk.replay")
-    with open(solution) as f:
-        text = f.read()
-    with open(solution, "w") as f:  # the player stops halfway
-        f.write(text.replace("44 up up", "14 up up").replace("frames 50", "frames 30"))
+    with open(os.path.join(fixture, "Solutions", "First Walk.replay")) as f:
+        halfway = f.read().replace("44 up up", "14 up up").replace("frames 50", "frames 30")
+    broken = copy_of_fixture("broken", {
+        "Level List.txt": "First Walk.txt\nSecond.txt\nLevels\\No Goal.txt\n",
+        "Levels/No Goal.txt": "Level: No Goal\nCreate_Player 5 5 0\n",
+        "Solutions/First Walk.replay": halfway,  # the player stops halfway
+    })
     status, out = run([tool, "--pack", broken])
     expect("the broken pack", status, out, 1, [
         r'^  solution failed: .*/First Walk\.replay does not hold',
@@ -77,10 +80,8 @@ try:
         r'^  solution missing: .*/Solutions/No Goal\.replay$',
         r'^verdict levels=3 with_warnings=1 without_solution=1 proved=1 failed=1$'])
 
-    outside = os.path.join(scratch, "outside")
-    shutil.copytree(fixture, outside)
-    with open(os.path.join(outside, "Level List.txt"), "w") as f:
-        f.write("First Walk.txt\n..\\tiny\\Second.txt\n")
+    outside = copy_of_fixture("outside",
+                              {"Level List.txt": "First Walk.txt\n..\\tiny\\Second.txt\n"})
     status, out = run([tool, "--pack", outside])
     expect("the pack reaching outside", status, out, 2, [r'^error .*reach outside the pack'])
 
