@@ -5,8 +5,9 @@
 //   PACK/<level files>            usually beside the list ("First.txt")
 //   PACK/Solutions/<Base>.replay  the solution of the level file <Base>.<ext>
 //
-// No entry may reach outside PACK: an absolute path or a ".." part makes the
-// pack unreadable, so a pack from elsewhere opens no file but its own. Two
+// No entry may reach outside PACK: an absolute path, a ".." part or a link
+// that leads out makes the pack unreadable, so a pack from elsewhere opens
+// no file but its own. Two
 // entries may not share a base name, because they would share a solution.
 // Every change is made in memory and written by save, which writes the new
 // list beside the old one and renames it over, so a crash leaves one whole

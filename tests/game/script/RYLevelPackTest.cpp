@@ -79,6 +79,27 @@ TEST_F(RYLevelPackTest, LoadsSafeListsAndRefusesEntriesThatReachOutside) {
     }
 }
 
+TEST_F(RYLevelPackTest, ALinkThatLeadsOutsideIsRefusedToo) {
+    write("secret.txt", "not a level\n");
+    write("pack/Levels/Real.txt", "Level: Real\n");
+    fs::create_directories(root / "pack/Levels");
+    fs::create_symlink(root / "secret.txt", root / "pack/Secret.txt");
+    fs::create_symlink(root / "pack/Levels/Real.txt", root / "pack/Alias.txt");
+    write("pack/Level List.txt", "Alias.txt\n");
+    RYLevelPack pack;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(pack.load(at("pack"), errors)); // a link within the pack is fine
+    write("pack/Level List.txt", "Alias.txt\nSecret.txt\n");
+    EXPECT_FALSE(pack.load(at("pack"), errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"Secret.txt\" leads outside the pack through a link"),
+              std::string::npos)
+        << errors[0];
+    std::string error;
+    EXPECT_FALSE(pack.add(at("pack/Secret.txt"), error));
+    EXPECT_NE(error.find("leads outside the pack through a link"), std::string::npos) << error;
+}
+
 TEST_F(RYLevelPackTest, NamesItsLevelsAndSolutionsInsideTheFolder) {
     write("pack/Level List.txt", "First.txt\nLevels\\Second.level.txt\nThird\n");
     write("pack/First.txt", "Level One\n");
@@ -247,6 +268,15 @@ TEST_F(RYLevelPackTest, SavingGoesThroughANewFileAndLeavesTheOldOneOnFailure) {
     ASSERT_TRUE(pack.writeSolution(1, "seed 2\n", error)) << error;
     EXPECT_EQ(read("pack/Solutions/Two.replay"), "seed 2\n");
     EXPECT_FALSE(pack.writeSolution(2, "seed 3\n", error));
+
+    // A link planted where the new list is written is replaced, not
+    // written through.
+    write("victim.txt", "keep me\n");
+    fs::create_symlink(root / "victim.txt", root / "pack/Level List.txt.new");
+    ASSERT_TRUE(pack.save(error)) << error;
+    EXPECT_EQ(read("victim.txt"), "keep me\n");
+    EXPECT_EQ(read("pack/Level List.txt"), "New.txt\nLevels\\Two.txt\n");
+    EXPECT_FALSE(fs::is_symlink(root / "pack/Level List.txt"));
 
     // A save that cannot write its new file (here a folder stands in its
     // way) fails, saying so, and the old list is whole.
