@@ -216,9 +216,8 @@ bool RYLevelPack::add(const std::string& levelFile, std::string& error) {
         error = levelFile + ": " + why;
         return false;
     }
-    if (entry == listFileName ||
-        entry.compare(0, std::string(solutionFolderName).size() + 1,
-                      std::string(solutionFolderName) + "\\") == 0) {
+    if (entry == listFileName || entry.compare(0, std::string(solutionFolderName).size() + 1,
+                                               std::string(solutionFolderName) + "\\") == 0) {
         error = levelFile + " is the pack's own list or a solution, not a level";
         return false;
     }
@@ -273,9 +272,9 @@ std::string RYLevelPack::levelPath(size_t index) const {
 }
 
 std::string RYLevelPack::solutionPath(size_t index) const {
-    return index < entries.size() ? folder + "/" + solutionFolderName + "/" +
-                                        baseNameOf(entries[index]) + ".replay"
-                                  : std::string();
+    return index < entries.size()
+               ? folder + "/" + solutionFolderName + "/" + baseNameOf(entries[index]) + ".replay"
+               : std::string();
 }
 
 std::vector<std::string> RYLevelPack::levelPaths() const {

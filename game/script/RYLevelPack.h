@@ -24,7 +24,7 @@ struct RYLevelPack {
     static const char* const listFileName;       // "Level List.txt"
     static const char* const solutionFolderName; // "Solutions"
 
-    std::string folder;               // the pack folder as given (host path, no final "/")
+    std::string folder = ".";         // the pack folder as given (host path, no final "/")
     std::vector<std::string> entries; // the list's entries in playing order, as written
 
     // Makes folder (and its parents) with an empty list and an empty
@@ -63,6 +63,5 @@ struct RYLevelPack {
     static std::string baseNameOf(const std::string& entry);
     // Writes content to path through path + ".new" and a rename, so that
     // path is always either its old or its new content.
-    static bool writeWhole(const std::string& path, const std::string& content,
-                           std::string& error);
+    static bool writeWhole(const std::string& path, const std::string& content, std::string& error);
 };

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <unistd.h> // Required for: getpid
 
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,16 +207,11 @@ TEST_F(RYLevelPackTest, MoveAndRemoveKeepTheOrderAndTheFiles) {
         List order;
         bool allDone;
     } cases[] = {
-        {"m02", {"B", "C", "A", "D"}, true},
-        {"m30", {"D", "A", "B", "C"}, true},
-        {"m11", {"A", "B", "C", "D"}, true},
-        {"m12m21", {"A", "B", "C", "D"}, true},
-        {"r0", {"B", "C", "D"}, true},
-        {"r3r0", {"B", "C"}, true},
-        {"m04", {"A", "B", "C", "D"}, false},
-        {"m40", {"A", "B", "C", "D"}, false},
-        {"r4", {"A", "B", "C", "D"}, false},
-        {"r0r0r0r0r0", {}, false},
+        {"m02", {"B", "C", "A", "D"}, true},  {"m30", {"D", "A", "B", "C"}, true},
+        {"m11", {"A", "B", "C", "D"}, true},  {"m12m21", {"A", "B", "C", "D"}, true},
+        {"r0", {"B", "C", "D"}, true},        {"r3r0", {"B", "C"}, true},
+        {"m04", {"A", "B", "C", "D"}, false}, {"m40", {"A", "B", "C", "D"}, false},
+        {"r4", {"A", "B", "C", "D"}, false},  {"r0r0r0r0r0", {}, false},
     };
     for (const auto& c : cases) {
         RYLevelPack pack;
