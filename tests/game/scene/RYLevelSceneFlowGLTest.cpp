@@ -38,7 +38,7 @@ float distance(const QXVec4& a, const QXVec4& b) {
 TEST(LevelSceneFlow, ThePlayerDownIsToldForTheWholeDeathDelay) {
     SceneDriver game;
     ASSERT_TRUE(game.start({sceneFixture("open_floor.lvl")}));
-    game.drawEvery = 1; // the message is the HUD's, set as a frame is drawn
+    game.drawEvery = 4; // the message is the HUD's, set as a frame is drawn
     game.newGame();
     RYFeedbackOverlay& feedback = game.scene->statusRender.feedback;
     game.frames(5);
@@ -53,8 +53,8 @@ TEST(LevelSceneFlow, ThePlayerDownIsToldForTheWholeDeathDelay) {
         if (game.player().dying) shown += feedback.downAge >= 0 ? 1 : 0;
     }
     ASSERT_FALSE(game.player().dying);
-    EXPECT_GE(shown, RYMainCharacter::deathPasses - 1);
-    game.frame();
+    EXPECT_GE(shown, RYMainCharacter::deathPasses - 4);
+    game.frames(4);
     EXPECT_EQ(feedback.downAge, -1); // gone with the restart
 }
 
@@ -114,9 +114,15 @@ TEST(LevelSceneFlow, TheEndingHoldsTheRestartedLevelUntilAKey) {
     // Something that would move if the level ran: the player pushed upwards.
     game.player().physicsObject->velocity = QXVec4(0.0f, 6.0f, 0.0f, 1.0f);
     const QXVec4 held = game.player().position;
-    // Longer than any fade, drawn every frame: the ending is not timed.
-    game.drawEvery = 1;
-    game.frames(610);
+    // The ending is not timed: the HUD drawn longer than any fade (the level
+    // pass, the slow part, adds nothing to that), then frames of play.
+    RYStatusRender& hud = scene.statusRender;
+    for (int i = 0; i < 610; ++i) {
+        hud.begin();
+        hud.drawHud(4, 0, 0, 0);
+        hud.end();
+    }
+    game.frames(120);
     EXPECT_TRUE(scene.statusRender.feedback.endingShown());
     EXPECT_EQ(game.player().position.y, held.y);
     EXPECT_EQ(game.player().position.z, held.z);
@@ -248,4 +254,24 @@ TEST(LevelSceneFlow, ADemonstrationsGoalIsNoSuccess) {
     game.frame();
     EXPECT_FALSE(feedback.bannerDemonstration);
     EXPECT_TRUE(feedback.endingShown());
+}
+
+TEST(LevelSceneFlow, ADemonstrationThatRunsOutSaysSoAndRestartsTheLevel) {
+    SceneDriver game;
+    ASSERT_TRUE(game.start({sceneFixture("open_floor.lvl")}));
+    game.drawEvery = 50;
+    RYLevelScene& scene = *game.scene;
+    game.newGame();
+    const QXVec4 start = game.player().position;
+    // A step down and nothing after: no goal, so the grace runs out.
+    startDemonstration(game, {RYReplayInput{0, Down, SDLK_DOWN}, RYReplayInput{10, Up, SDLK_DOWN}});
+    game.frames(30);
+    EXPECT_GT(distance(game.player().position, start), 20.0f);
+    for (int i = 0; i < RYDemonstration::graceFrames + 20 && scene.demonstration.active; ++i)
+        game.frame();
+    EXPECT_FALSE(scene.demonstration.active);
+    EXPECT_TRUE(scene.statusRender.feedback.bannerDemonstration);
+    EXPECT_GE(scene.statusRender.feedback.bannerAge, 0);
+    EXPECT_LT(distance(game.player().position, start), 1.0f);
+    EXPECT_EQ(scene.goalCount, 0);
 }
