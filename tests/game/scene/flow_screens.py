@@ -229,7 +229,9 @@ def main():
     # Help strips: level 2 at its 30th frame, through level 1's goal or by F6.
     if goal:
         through = Run(runner, out_dir, "through-goal", first + [
-            "frames %d" % (goal + 32), at(goal + 30, "level2-through-goal.png")])
+            "frames %d" % (goal + 32), at(goal + 30, "level2-through-goal.png")],
+            # A strip fades in over drawn frames: these show one left over.
+            ["--render-from", str(goal - 150)])
         # The same passes of level 2 (F6 at 3 starts it before update 3).
         skipped = Run(runner, out_dir, "by-f6", OPENING + [
             "3 down f6", "3 up f6", "frames 34", at(32, "level2-by-f6.png")],
