@@ -164,6 +164,11 @@ void RYStatusRender::showHelpImage(QXTexture2D* texture) {
     overlay.quad.setImage(texture, white);
 }
 
+void RYStatusRender::clearHelpImages() {
+    for (RYStatusOverlay& overlay : overlays)
+        overlay.active = false;
+}
+
 void RYStatusRender::showDigits(int32_t value, QXScreenImage* quads) {
     const int32_t shown = std::clamp(value, 0, 999);
     const int32_t digits[3] = {shown / 100, shown / 10 % 10, shown % 10};

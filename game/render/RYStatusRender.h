@@ -51,6 +51,7 @@ struct RYStatusRender : QXOnScreenRender {
     // Fades texture in over the bottom quarter of the screen, holds and fades
     // it out (240 frames each); a new image replaces the one showing.
     void showHelpImage(QXTexture2D* texture);
+    void clearHelpImages(); // a level is loaded: its signs show their own
     // value clamped to 0..999, its three digits' textures on quads[0..2].
     static void showDigits(int32_t value, QXScreenImage* quads);
 };

@@ -57,8 +57,11 @@ void RYLevelScene::render() {
     if (inMenu) {
         const RYMenuState marks = menuMarks(menuImage);
         statusRender.drawMenu(menuImage, highlightLow, highlightHigh, &marks);
-    } else
+    } else {
+        // Down from the fatal hit until the level restarts (the death delay).
+        statusRender.feedback.showDown(player.dying);
         statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
+    }
     statusRender.end();
     if (!inMenu && renderScale.automatic) {
         // The cost is taken up to the end of the drawing, not of the swap: a

@@ -110,14 +110,27 @@ struct RYLevelScene : QXScene {
     // from the level's start, with the play generator seeded as the solution
     // was; a level without a solution prints why and stays as it is.
     void startDemonstration();
-    // A key, the goal, a death or the demonstration's end: the keys it held
-    // are let go and the level restarts for the player.
+    // h again, the goal, a death or the demonstration's end: the keys it
+    // held are let go and the level restarts for the player. Any restart or
+    // change of level (F5, F6, F12, the pause menu) ends it too.
     void endDemonstration();
+    // A movement, jump or fire key during a demonstration: it ends and the
+    // level runs on as it stands, the player's from now on.
+    void takeOverDemonstration();
+    // Whether the level is held still behind the ending (after the last
+    // level's goal, until a key).
+    bool endingHeld() const { return statusRender.feedback.endingShown(); }
     void updateMovement();
     void updateCamera();
+    // The level pass's view and light 0 from the camera, at the player.
+    void placeView();
 
     // Tells the observer, if any, about a key event of this frame.
     void observeKeyDown(int sym);
     void observeKeyUp(int sym);
     void observeQuit();
+
+    // Ends a demonstration where it stands and lets go of the keys it held
+    // (the two above and loadCurrentLevel build on it).
+    void stopDemonstration();
 };

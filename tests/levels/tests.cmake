@@ -32,7 +32,7 @@ foreach(replay ${level_replays})
   # The same solution as the game's demonstration (h in the level).
   add_level_replay_test(level_demonstration_${level} demonstration.py ${replay})
 endforeach()
-# A key pressed during a demonstration gives the level back before the goal.
+# An arrow pressed during a demonstration takes the level over before the goal.
 add_level_replay_test(level_demonstration_interrupted demonstration.py
   ${solutions_dir}/Level14.replay --interrupt)
 
