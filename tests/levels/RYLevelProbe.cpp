@@ -3,6 +3,9 @@
 // every object of the level with its kind, cell and hits left. A level
 // designer's aid for writing solutions (tests/levels/timeline.py uses it to
 // see which blocks a missile made); cells are level-script cells (x, y, z).
+// Each line ends with where the camera of that frame shows the object: the
+// centre and the top of its box in normalised screen coordinates (x right,
+// y up, -1 to 1 across the window), or "behind" for a point behind the eye.
 //
 //     cellbreaker-level-probe REPLAY FRAME[,FRAME...]
 #include <SDL.h>
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/QXMat4.h"
 #include "engine/text/QXHostPath.h"
 #include "game/RYGameEngine.h"
 #include "game/objects/RYGameObject.h"
@@ -30,14 +34,30 @@ int cellOf(float coordinate) {
     return static_cast<int>(std::floor(coordinate / 30.0f));
 }
 
+// A world point through the view and projection the next drawing uses.
+std::string onScreen(const QXMat4& viewProjection, QXVec4 point) {
+    point.w = 1.0f;
+    const QXVec4 clip = viewProjection * point;
+    if (clip.w <= 0.0f) return "behind";
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3f %.3f", clip.x / clip.w, clip.y / clip.w);
+    return text;
+}
+
 void listObjects(int frame, const RYLevelScene& scene) {
+    const QXMat4& viewProjection = scene.levelRender.transformations.viewProjectionMatrix;
     for (const auto& entry : scene.world.objects) {
         const RYGameObject& object = *entry.second;
+        QXVec4 top = object.position;
+        top.y += object.boxMax.y;
         // Script order: x, y along the floor (world x, z), z the height (world y).
-        std::printf("frame %d object %d kind %d cell %d %d %d position %.1f %.1f %.1f hits %d\n",
+        std::printf("frame %d object %d kind %d cell %d %d %d position %.1f %.1f %.1f hits %d "
+                    "screen %s top %s\n",
                     frame, entry.first, static_cast<int>(object.kind), cellOf(object.position.x),
                     cellOf(object.position.z), cellOf(object.position.y), object.position.x,
-                    object.position.z, object.position.y, object.healthLeft());
+                    object.position.z, object.position.y, object.healthLeft(),
+                    onScreen(viewProjection, object.position).c_str(),
+                    onScreen(viewProjection, top).c_str());
     }
 }
 
