@@ -26,9 +26,9 @@ from PIL import Image
 # goal's box, which stands between the turned camera and the player.
 SHOTS = [
     ("fixtures/behind-the-wall.replay", 23, False),
-    ("fixtures/behind-the-wall.replay", 255, True),
-    ("fixtures/behind-the-wall.replay", 301, True),
-    ("fixtures/behind-the-wall.replay", 394, True),
+    ("fixtures/behind-the-wall.replay", 215, True),
+    ("fixtures/behind-the-wall.replay", 250, True),
+    ("fixtures/behind-the-wall.replay", 345, True),
     ("Level15.replay", 11, False),
     ("Level15.replay", 395, True),
     ("Level15.replay", 405, True),
