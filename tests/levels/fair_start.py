@@ -8,11 +8,12 @@ and the player's health full (4): no enemy may hurt a player who has not
 moved yet. The seeds differ so that an enemy's patrol cannot make it pass by
 luck.
 
-On the first frame of each level the level probe projects every enemy
-through the camera of that frame: the centre and the top of its box must lie
+On the first frame of each level, and again when its title card has gone,
+the level probe projects every enemy through the camera of that frame: the centre and the top of its box must lie
 inside the window, below the band of the level's title card and above the
-help strip, so the level's threats are in view when play begins and not
-under an overlay.
+help strip, and no block may stand between the eye and its middle,
+so the level's threats are in view when play begins and not under an
+overlay or behind a wall.
 
     fair_start.py RUNNER PROBE
 """
@@ -36,6 +37,9 @@ THREATS = {5: "blob", 10: "Zealot", 11: "Zealot", 12: "Anubis", 14: "creeper",
 TITLE_BOTTOM = 0.62
 HELP_TOP = -0.5
 SIDE = 0.97
+BLOCKS = range(100, 108)  # block kinds (RYObjectKind), the goal included
+GRAZE = 0.5               # a line that only grazes a block's edge still sees past it
+LOOKS = (0, 125)          # frames after a level's start the view is checked: the title card's time
 
 
 def level_count():
@@ -91,18 +95,44 @@ def check_idle(runner, path, count, problems):
                 break
 
 
+def crosses(start, end, centre, half):
+    """Whether the segment from start to end passes through the box."""
+    low, high = 0.0, 1.0
+    for axis in range(3):
+        d = end[axis] - start[axis]
+        a, b = centre[axis] - half[axis] + GRAZE, centre[axis] + half[axis] - GRAZE
+        if abs(d) < 1e-9:
+            if not a <= start[axis] <= b:
+                return False
+            continue
+        t1, t2 = (a - start[axis]) / d, (b - start[axis]) / d
+        low, high = max(low, min(t1, t2)), min(high, max(t1, t2))
+        if low > high:
+            return False
+    return True
+
+
 def check_view(probe, path, count, problems):
-    frames = [level_start(index) for index in range(count)]
+    frames = [level_start(index) + look for index in range(count) for look in LOOKS]
     out = run([probe, path, ",".join(str(f) for f in frames)]).stdout
     seen = {f: 0 for f in frames}
+    eyes, blocks, threats = {}, {}, []
     for line in out.splitlines():
         w = line.split()
-        if len(w) < 18 or w[0] != "frame" or w[2] != "object" or int(w[5]) not in THREATS:
+        if len(w) == 6 and w[0] == "frame" and w[2] == "eye":
+            eyes[int(w[1])] = tuple(float(v) for v in w[3:6])
+        if len(w) < 26 or w[0] != "frame" or w[2] != "object":
             continue
+        if int(w[5]) in BLOCKS:
+            blocks.setdefault(int(w[1]), []).append(
+                (tuple(float(v) for v in w[11:14]), tuple(float(v) for v in w[23:26])))
+        elif int(w[5]) in THREATS:
+            threats.append(w)
+    for w in threats:
         frame = int(w[1])
-        index = frames.index(frame)
-        what = "level %d: the %s at cell %s,%s,%s" % (index + 1, THREATS[int(w[5])], w[7], w[8],
-                                                      w[9])
+        index = frames.index(frame) // len(LOOKS)
+        what = "level %d, pass %d: the %s at cell %s,%s,%s" % (
+            index + 1, frame - level_start(index) + 1, THREATS[int(w[5])], w[7], w[8], w[9])
         seen[frame] += 1
         rest = " ".join(w[16:])
         if "behind" in rest:
@@ -112,6 +142,16 @@ def check_view(probe, path, count, problems):
         if not (abs(x) < SIDE and abs(top_x) < SIDE and y > HELP_TOP and top_y < TITLE_BOTTOM):
             problems.append("%s shows at %.2f,%.2f (top %.2f,%.2f): off screen or under the "
                             "title or the help strip" % (what, x, y, top_x, top_y))
+        # Its middle, in the probe's script order (height last): a sliver of
+        # its top over a wall is not a threat in view.
+        middle = tuple(float(v) for v in w[11:14])
+        eye = eyes.get(frame)
+        hiding = [c for c, h in blocks.get(frame, []) if eye and crosses(eye, middle, c, h)]
+        if eye is None:
+            problems.append("level %d: the probe gave no eye" % (index + 1))
+        elif hiding:
+            problems.append("%s is hidden from the camera by the block at %.0f,%.0f,%.0f" % (
+                (what,) + hiding[0]))
     if not any(seen.values()):
         problems.append("the probe listed no enemy in any level")
 
