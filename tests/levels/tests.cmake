@@ -36,6 +36,13 @@ endforeach()
 add_level_replay_test(level_demonstration_interrupted demonstration.py
   ${solutions_dir}/Level14.replay --interrupt)
 
+# Every level left alone for its first six seconds keeps the player's health
+# full, and shows its enemies clear of the title card, the help strip and
+# the blocks in front of them.
+add_level_replay_test(level_fair_start fair_start.py $<TARGET_FILE:cellbreaker-level-probe>)
+# Level 1's terrace goes on behind the goal: a run past it stays up there.
+add_level_replay_test(level_room_behind_goal run_solution.py ${levels_dir}/fixtures/behind-the-goal.replay)
+
 add_test(NAME level_campaign
   COMMAND ${CELLBREAKER_PYTHON} ${levels_dir}/check_campaign.py
           $<TARGET_FILE:cellbreaker-level> ${solutions_dir}
