@@ -26,6 +26,7 @@ struct RYStatusOverlay {
 struct RYStatusRender : QXOnScreenRender {
     static constexpr int32_t overlayCount = 10; // only the first is ever used
     static constexpr int32_t helpImageFrames = 240;
+    static constexpr int32_t flashFrames = 30; // an empty counter's flash, about half a second
 
     QXScreenImage heartQuad;
     QXScreenImage digitQuads[9]; // three counters of three digits: gray, destroy, red ammo
@@ -36,7 +37,8 @@ struct RYStatusRender : QXOnScreenRender {
     float pulseAmplitude = 0.5f;
     QXVec4 heartColour{1.0f, 1.0f, 1.0f, 1.0f};
     RYStatusOverlay overlays[overlayCount];
-    RYFeedbackOverlay feedback; // level titles, banners, the ending, over the HUD
+    RYFeedbackOverlay feedback;          // level titles, banners, the ending, over the HUD
+    int32_t flashAges[3] = {-1, -1, -1}; // frames of play drawn since each counter flashed; -1 none
 
     void init() override; // the fields' start values and the counters' places, then the base's
 
@@ -51,6 +53,10 @@ struct RYStatusRender : QXOnScreenRender {
     // Fades texture in over the bottom quarter of the screen, holds and fades
     // it out (240 frames each); a new image replaces the one showing.
     void showHelpImage(QXTexture2D* texture);
+    // A shot without ammunition: counter (0 gray, 1 destroy, 2 red, as drawn
+    // top down) flashes red once, over the next flashFrames frames of play.
+    void flashCounter(int32_t counter);
+    float flashStrength(int32_t counter) const; // 1 at the flash, down to 0
     // value clamped to 0..999, its three digits' textures on quads[0..2].
     static void showDigits(int32_t value, QXScreenImage* quads);
 };

@@ -16,6 +16,13 @@ bool isTurnKey(int sym) {
     return sym >= SDLK_RSHIFT && sym <= SDLK_LCTRL;
 }
 
+// The fire keys: a shot without ammunition clicks dry (the player's fire)
+// and flashes the empty counter (0 gray, 1 destroy, 2 red, top down).
+void fire(RYLevelScene& scene, int32_t colour, int32_t ammo, int32_t counter) {
+    if (ammo <= 0) scene.statusRender.flashCounter(counter);
+    scene.player.fire(colour);
+}
+
 } // namespace
 
 void RYLevelInput::keyDown(int sym) {
@@ -50,13 +57,13 @@ void RYLevelInput::pressKey(int sym) {
         break;
     case SDLK_RETURN:
     case SDLK_z:
-        player.fire(RYMainCharacter::grayColour);
+        fire(*scene, RYMainCharacter::grayColour, player.grayAmmo, 0);
         break;
     case SDLK_c:
-        player.fire(RYMainCharacter::redColour);
+        fire(*scene, RYMainCharacter::redColour, player.redAmmo, 2);
         break;
     case SDLK_x:
-        player.fire(RYMainCharacter::destroyColour);
+        fire(*scene, RYMainCharacter::destroyColour, player.destroyAmmo, 1);
         break;
     case SDLK_a:
         camera.turn(-RYCamera::quarterTurn);
