@@ -101,23 +101,10 @@ void drawDifficultySetting(const QXProgram& program, const RYMenuState& state) {
                        0.1f, QXVec4(0.9f, 0.92f, 1.0f, 1.0f));
 }
 
-void drawVolumeBar(const QXProgram& program, const char* label, int32_t volume, float bottom) {
-    constexpr float height = 0.09f, left = -0.3f, right = 0.42f;
-    const QXVec4 text(0.9f, 0.92f, 1.0f, 1.0f);
-    RYScreenText::draw(program, label, -0.72f, bottom - 0.01f, 0.1f, text);
-    RYScreenText::drawImage(program, PlateTexture, left, bottom, right, bottom + height,
-                            QXVec4(0.02f, 0.02f, 0.08f, 0.85f));
-    const float share = static_cast<float>(std::clamp(volume, 0, 128)) / 128.0f;
-    if (share > 0.0f)
-        RYScreenText::drawImage(program, PlateTexture, left, bottom, left + share * (right - left),
-                                bottom + height, QXVec4(1.0f, 0.7f, 0.2f, 1.0f));
-    RYScreenText::draw(program, std::to_string(std::clamp(volume, 0, 128)), right + 0.04f,
-                       bottom - 0.01f, 0.1f, text);
-}
-
 void drawVolumes(const QXProgram& program, const RYMenuState& state, float top) {
-    drawVolumeBar(program, "Music", state.musicVolume, top);
-    drawVolumeBar(program, "Effects", state.effectsVolume, top - 0.15f);
+    RYMenuMarks::drawVolumeBar(program, "Music", state.musicVolume, {-0.72f, -0.3f, 0.42f, top});
+    RYMenuMarks::drawVolumeBar(program, "Effects", state.effectsVolume,
+                               {-0.72f, -0.3f, 0.42f, top - 0.15f});
 }
 
 } // namespace
@@ -149,4 +136,22 @@ void RYMenuMarks::draw(const QXProgram& program, const RYMenuState& state) {
         }
         break;
     }
+}
+
+void RYMenuMarks::drawVolumeBar(const QXProgram& program, const char* label, int32_t volume,
+                                const RYVolumeBarLayout& layout, float alpha) {
+    const QXVec4 text(0.9f, 0.92f, 1.0f, alpha);
+    const float bottom = layout.bottom, top = layout.bottom + layout.height;
+    const float textBottom = bottom + 0.5f * (layout.height - layout.textHeight);
+    RYScreenText::draw(program, label, layout.labelLeft, textBottom, layout.textHeight, text);
+    RYScreenText::drawImage(program, PlateTexture, layout.left, bottom, layout.right, top,
+                            QXVec4(0.02f, 0.02f, 0.08f, 0.85f * alpha));
+    const int32_t shown = std::clamp(volume, 0, 128);
+    const float share = static_cast<float>(shown) / 128.0f;
+    if (share > 0.0f)
+        RYScreenText::drawImage(program, PlateTexture, layout.left, bottom,
+                                layout.left + share * (layout.right - layout.left), top,
+                                QXVec4(1.0f, 0.7f, 0.2f, alpha));
+    RYScreenText::draw(program, std::to_string(shown), layout.right + 0.04f, textBottom,
+                       layout.textHeight, text);
 }

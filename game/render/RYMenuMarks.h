@@ -37,6 +37,14 @@ struct RYMenuState {
     const std::vector<QXVec4>* settingsHighs = nullptr;
 };
 
+// Where a volume bar stands (normalised device coordinates): its label from
+// labelLeft, the bar from left to right, its number after it.
+struct RYVolumeBarLayout {
+    float labelLeft, left, right, bottom;
+    float height = 0.09f;    // the bar's
+    float textHeight = 0.1f; // the label's and the number's
+};
+
 struct RYMenuMarks {
     // The menu images that get marks (the numbers of the HUD's menu images).
     enum Image {
@@ -51,4 +59,9 @@ struct RYMenuMarks {
     static constexpr int32_t levelCellCount = 32;
 
     static void draw(const QXProgram& program, const RYMenuState& state);
+    // A volume (0 to 128, as SDL_mixer has it) as a bar with its label and
+    // number, all faded by alpha: the volume screens' bars, and the HUD's
+    // while a volume key is pressed in play.
+    static void drawVolumeBar(const QXProgram& program, const char* label, int32_t volume,
+                              const RYVolumeBarLayout& layout, float alpha = 1.0f);
 };

@@ -36,6 +36,17 @@ const CounterPlace counterPlaces[3] = {{0.85f, 0.9f, QXVec4(0.55f, 0.78f, 1.0f, 
 // warning red and a red glow lies behind its row, both fading out.
 const QXVec4 flashTint(1.0f, 0.32f, 0.26f, 1.0f);
 const QXVec4 flashGlow(0.9f, 0.12f, 0.08f, 0.55f);
+
+// The menu images drawn over the paused level, and how dark it is shown: dim
+// enough for the panel's text, light enough to see where the player stands.
+constexpr int32_t pauseImage = 6;
+constexpr int32_t pauseSettingsImage = 7;
+constexpr float backdropDim = 0.45f;
+
+// A volume key's bar: top middle, between the heart and the counters, on a
+// plate of its own (left, bottom, right, top).
+const float volumePlate[4] = {-0.46f, 0.77f, 0.4f, 0.93f};
+const RYVolumeBarLayout volumeBar{-0.42f, -0.13f, 0.22f, 0.81f, 0.08f, 0.085f};
 constexpr float digitWidth = 0.05f;
 constexpr float digitHeight = 0.1f;
 
@@ -102,6 +113,8 @@ void RYStatusRender::drawMenu(int32_t menuImage, const QXVec4& highlightLow,
     const bool known = menuImage >= 0 && menuImage < menuTextureCount;
     menuQuad.setImage(known ? MenuTextures[menuImage] : nullptr, white);
     menuQuad.setCorners(QXVec4(-1.0f, -1.0f, 0.0f, 1.0f), QXVec4(1.0f, 1.0f, 0.0f, 1.0f));
+    if (menuImage == pauseImage || menuImage == pauseSettingsImage)
+        backdrop.draw(*program, backdropDim);
     drawIfTextured(menuQuad, *program);
     if (marks != nullptr) RYMenuMarks::draw(*program, *marks);
     // The start screen has nothing to select.
@@ -175,7 +188,30 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
                 static_cast<float>(2 * overlay.duration - overlay.counter) / duration;
         drawIfTextured(overlay.quad, *program);
     }
+    drawVolume(*program);
     feedback.draw(*program);
+}
+
+void RYStatusRender::showVolume(VolumeShown which, int32_t volume) {
+    volumeShown = which;
+    volumeValue = volume;
+    volumeAge = 0;
+}
+
+void RYStatusRender::drawVolume(const QXProgram& program) {
+    if (volumeAge < 0) return;
+    if (volumeAge >= volumeFrames) {
+        volumeAge = -1;
+        return;
+    }
+    // Whole at once, fading out over its last third.
+    const float alpha = std::min(1.0f, 3.0f * static_cast<float>(volumeFrames - volumeAge) /
+                                           static_cast<float>(volumeFrames));
+    RYScreenText::drawImage(program, PlateTexture, volumePlate[0], volumePlate[1], volumePlate[2],
+                            volumePlate[3], QXVec4(0.03f, 0.03f, 0.1f, 0.8f * alpha));
+    RYMenuMarks::drawVolumeBar(program, volumeShown == MusicVolume ? "Music" : "Effects",
+                               volumeValue, volumeBar, alpha);
+    volumeAge += 1;
 }
 
 void RYStatusRender::showHelpImage(QXTexture2D* texture) {

@@ -87,22 +87,29 @@ void RYLevelInput::pressKey(int sym) {
             // the menus were last left from another screen.
             scene->highlightLow = pause.lowerCorner(pause.selection);
             scene->highlightHigh = pause.upperCorner(pause.selection);
+            // The frame just shown, behind the pause screens.
+            const QXTransformations& view = scene->levelRender.transformations;
+            scene->statusRender.backdrop.keep(view.screenWidth, view.screenHeight);
         }
         break;
     case SDLK_PLUS:
     case SDLK_EQUALS:
         musicUp();
+        scene->statusRender.showVolume(RYStatusRender::MusicVolume, musicVolume());
         break;
     case SDLK_MINUS:
         musicDown();
+        scene->statusRender.showVolume(RYStatusRender::MusicVolume, musicVolume());
         break;
     case SDLK_0:
         effectsUp();
         playSound(volumeSampleSound);
+        scene->statusRender.showVolume(RYStatusRender::EffectsVolume, effectsVolume());
         break;
     case SDLK_9:
         effectsDown();
         playSound(volumeSampleSound);
+        scene->statusRender.showVolume(RYStatusRender::EffectsVolume, effectsVolume());
         break;
     case SDLK_m:
         if (scene->music != nullptr) toggleMusicPause(scene->music);
