@@ -142,7 +142,8 @@ void RYMenuMarks::drawVolumeBar(const QXProgram& program, const char* label, int
                                 const RYVolumeBarLayout& layout, float alpha) {
     const QXVec4 text(0.9f, 0.92f, 1.0f, alpha);
     const float bottom = layout.bottom, top = layout.bottom + layout.height;
-    const float textBottom = bottom + 0.5f * (layout.height - layout.textHeight);
+    // The text's top level with the bar's.
+    const float textBottom = top - layout.textHeight;
     RYScreenText::draw(program, label, layout.labelLeft, textBottom, layout.textHeight, text);
     RYScreenText::drawImage(program, PlateTexture, layout.left, bottom, layout.right, top,
                             QXVec4(0.02f, 0.02f, 0.08f, 0.85f * alpha));
