@@ -97,10 +97,6 @@ QXOBJData* buildBeaconQuad() {
     return quad;
 }
 
-} // namespace
-
-namespace {
-
 // Whether a good length of the column shows well inside the view (a sliver
 // on the screen's edge is easily missed): then the column itself shows where
 // the goal is. Points are taken up its brighter lower three quarters.
@@ -138,13 +134,13 @@ bool edgeGlowMatrix(const QXVec4& base, const QXMat4& viewProjection, QXMat4& gl
     const float nx = side ? (dx > 0.0f ? 1.0f : -1.0f) : 0.0f;
     const float ny = side ? 0.0f : (dy > 0.0f ? 1.0f : -1.0f);
     const float tx = -ny, ty = nx;
-    // Sizes are given in units of the screen's half height; across they are
-    // three fourths as wide in device coordinates (the window is 4:3), so the
-    // glow keeps its shape on every edge.
     for (float& e : glow.elements)
         e = 0.0f;
     // The quad's local x (stretched by beaconHalfWidth) runs along the edge,
-    // its y (stretched by beaconHeight) from the edge inwards.
+    // its y (stretched by beaconHeight) from the edge inwards. Sizes are in
+    // units of the screen's half height; across they are three fourths as
+    // wide in device coordinates (the window is 4:3), so the glow keeps its
+    // shape on every edge.
     glow.elements[0] = tx * 0.75f * edgeGlowHalfLength / beaconHalfWidth;
     glow.elements[1] = ty * edgeGlowHalfLength / beaconHalfWidth;
     glow.elements[4] = -nx * 0.75f * edgeGlowDepth / beaconHeight;

@@ -129,7 +129,8 @@ def main():
         start = shot(out_dir, "second-start.png")
         view = box(-0.68, -0.45, 0.55, 1.0)
         beacon = lambda c: (c[0] > 150 and c[0] - c[2] > 50) or min(c) > 235
-        expect(count(start, view, beacon) > 1000, "the goal's light shows from the second level's start")
+        expect(count(start, view, beacon) > 1000,
+               "the goal's light shows from the second level's start")
     else:
         failures.append("the second level's start with a screenshot failed")
 
