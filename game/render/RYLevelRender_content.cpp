@@ -413,7 +413,7 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
     }
 
     // The goal's light goes over the opaque content, through what hides it.
-    if (pass == RYContentPass::Lit) {
+    if (pass == RYContentPass::Lit && !goalPlaces.empty()) {
         drawGoalBeacons(goalPlaces, transformations);
         program.use();
         transformations.bindMatrixLocations(program);
