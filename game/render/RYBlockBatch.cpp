@@ -108,7 +108,7 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
         auto* block = dynamic_cast<RYBlock*>(entry.second);
         if (block == nullptr) continue;
         const QXOBJData* model = *blockModelSlot(block->colour);
-        int64_t cell[3];
+        int64_t cell[3] = {0, 0, 0}; // cellOf leaves it as is for a block at no sane place
         if (!isUnturned(*block) || !cellOf(*block, cell) || cell[0] < 0 || cell[0] >= cellsX ||
             cell[2] < 0 || cell[2] >= cellsZ) {
             loose.push_back(block);

@@ -42,7 +42,9 @@ struct RYLevelScene : QXScene {
     int32_t musicTrack = -1;    // playlist index of the music playing; -1 before the first
     Mix_Music* music = nullptr; // that track's handle (RYSound.h frees it on the next track)
     std::vector<std::string> levelFiles; // level file paths in playing order
-    int32_t currentLevel = 0;            // index into levelFiles of the level being played
+    std::vector<std::string>
+        levelNames;              // each level's "Level" line as last read; the level select's
+    int32_t currentLevel = 0;    // index into levelFiles of the level being played
     int32_t highestLevel = 0;    // the furthest nextLevel has reached; the level select's limit
     int32_t difficulty = 0;      // 0..3 from the difficulty screen; no rule reads it yet
     RYLevelRender levelRender;   // the lit level pass
@@ -97,6 +99,8 @@ struct RYLevelScene : QXScene {
     // world refilled by the level's script, the camera reset. An index
     // outside levelFiles leaves the level empty but for the player.
     void loadCurrentLevel();
+    // Keeps the name the level file reader has just read for currentLevel.
+    void rememberLevelName();
     // The next level of the list (the last one restarts itself).
     void nextLevel();
     // What the player sees and hears when a goal is reached, before the next

@@ -26,6 +26,7 @@ void RYLevelScene::loadCurrentLevel() {
         world.levelFileReader->levelName.clear();
         world.levelFileReader->readQuietly(levelFiles[currentLevel]);
         statusRender.feedback.showTitle(currentLevel + 1, world.levelFileReader->levelName);
+        rememberLevelName();
     }
     if (player.physicsObject) {
         player.physicsObject->position.assignPoint(player.position);
