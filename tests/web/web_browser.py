@@ -30,9 +30,11 @@ CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--use-angle=swiftshader",
 
 class SiteServer:
     """Serves only the site folder. break_once names files whose first
-    request is cut off after a few bytes (a reset download)."""
+    request is cut off after a few bytes (a reset download); missing_once
+    names files whose first request is answered 404 (a host that lacks them
+    for a while)."""
 
-    def __init__(self, root, break_once=()):
+    def __init__(self, root, break_once=(), missing_once=()):
         self.broken = set()
         server = self
 
@@ -46,6 +48,10 @@ class SiteServer:
             def do_GET(self):
                 name = os.path.basename(self.path.split("?")[0])
                 stem = name.split(".")[0] + "." + name.split(".")[-1] if "." in name else name
+                if stem in missing_once and stem not in server.broken:
+                    server.broken.add(stem)
+                    self.send_error(404)
+                    return
                 if stem in break_once and stem not in server.broken:
                     server.broken.add(stem)
                     size = os.path.getsize(os.path.join(root, self.path.lstrip("/")))
@@ -74,9 +80,9 @@ def moved_up(descriptor):
 
 
 class Browser:
-    def __init__(self, site, query="", window=(800, 700), break_once=(), throttle=None,
-                 page="index.html", console=True):
-        self.server = SiteServer(site, break_once)
+    def __init__(self, site, query="", window=(800, 700), break_once=(), missing_once=(),
+                 throttle=None, page="index.html", console=True):
+        self.server = SiteServer(site, break_once, missing_once)
         self.url = "http://127.0.0.1:%d/%s%s" % (self.server.port, page,
                                                  "?" + query if query else "")
         self.profile = tempfile.mkdtemp(prefix="cellbreaker-chromium-")
@@ -170,10 +176,10 @@ class Browser:
                            awaitPromise=True)
         return result.get("result", {}).get("value")
 
-    def wait_for_line(self, predicate, timeout):
-        """The first console line (from the start) that predicate accepts, or None."""
+    def wait_for_line(self, predicate, timeout, start=0):
+        """The first console line (from line start on) that predicate accepts, or None."""
         deadline = time.monotonic() + timeout
-        seen = 0
+        seen = start
         with self.lock:
             while True:
                 for line in self.lines[seen:]:

@@ -1,9 +1,14 @@
 #!/usr/bin/python3
 """The browser build's page as a player meets it, in headless Chromium.
 
-    web_page_test.py speed SITE
-        Level 1 and level 21, 10 s each with ?stats: the game passes at least
-        57 a second (full speed) and the browser presents at least 15.
+    web_page_test.py speed SITE [targets]
+        Level 1 and level 21, 10 s each with ?stats: the game runs the
+        passes its time owes (full speed while the browser presents 15
+        pictures a second, up to four passes a picture) and never more than
+        60 a second. With "targets" (scripts/bench-web.sh) also the figures
+        a 7-core machine reaches: at least 57 passes and 15 presented frames
+        a second. Those are a benchmark's, not the test's: a 2-core machine
+        draws fewer pictures.
     web_page_test.py first-picture SITE
         The first picture on loopback and over an emulated 20 Mbit/s link
         with 30 ms latency: within 5 s there; at most 12 MB before it.
@@ -12,11 +17,12 @@
         inside the window at the largest 4:3 size, the key line below it,
         nothing to scroll, and the start screen as the desktop draws it.
     web_page_test.py recovery SITE
-        Escape on the start screen ends the game and Play again starts it
-        anew; a hidden page pauses a level and its sound, and shows the
-        pause menu when it comes back; a lost WebGL context says so; a reset
-        download says what failed and Retry brings the game; a bad replay
-        name shows the refusal on the page.
+        Escape on the start screen and Quit in the main menu end the game
+        and Play again starts it anew; a hidden page pauses a level and its
+        sound, and shows the pause menu when it comes back; a lost WebGL
+        context says so and the game comes back when the context does; a
+        reset or missing download says what failed and Retry brings the
+        game; a bad replay name shows the refusal on the page.
 
     web_page_test.py package WEB_SH BUILD_WEB RUN_DIR OUT
         scripts/web.sh --package writes just the site and its zip, replaces
@@ -41,6 +47,7 @@ from web_page import explain_desktop_failure  # noqa: E402
 ENTER = ("Enter", "Enter", 13)
 ESCAPE = ("Escape", "Escape", 27)
 F6 = ("F6", "F6", 117)
+UP = ("ArrowUp", "ArrowUp", 38)
 START_SCREEN, MAIN_MENU, PAUSE_MENU, IN_PLAY = 10, 0, 6, -1
 
 
@@ -90,7 +97,11 @@ def stats_of(lines):
     return rows
 
 
-def test_speed(site):
+def test_speed(site, targets=False):
+    """The loop's promise on any machine: the game runs the passes the time
+    owes, up to four a presented frame, never more than its 60 a second.
+    With targets (scripts/bench-web.sh) also the speed a 7-core machine
+    reaches: full speed and at least 15 presented frames a second."""
     failures = Failures()
     with Browser(site, "stats") as browser:
         failures.check(first_picture(browser) is not None, "the page shows its first picture")
@@ -116,10 +127,22 @@ def test_speed(site):
             scales = sorted({r[2] for r in rows})
             print("level %d: %.1f passes and %.1f presented frames a second, scale %s" %
                   (level + 1, passes, presented, "/".join("%g" % s for s in scales)))
-            failures.check(passes >= 57, "level %d runs at full speed (%.1f passes a second)" %
-                           (level + 1, passes))
-            failures.check(presented >= 15, "level %d presents at least 15 frames a second "
-                           "(%.1f)" % (level + 1, presented))
+            # Each presented frame carries up to four passes: full speed
+            # whenever the screen shows 15 pictures a second, and beyond
+            # that bound a slower game rather than a spiral. The lines are
+            # a second of the page's clock each, so a few percent of slack.
+            failures.check(presented >= 1, "level %d: the page presents pictures (%.1f a second)"
+                           % (level + 1, presented))
+            failures.check(passes >= 0.95 * min(60, 4 * presented),
+                           "level %d: the game runs the passes its time owes (%.1f a second for "
+                           "%.1f presented frames)" % (level + 1, passes, presented))
+            failures.check(passes <= 63, "level %d: never faster than 60 passes a second (%.1f)"
+                           % (level + 1, passes))
+            if targets:
+                failures.check(passes >= 57, "level %d runs at full speed (%.1f passes a "
+                               "second, target 57)" % (level + 1, passes))
+                failures.check(presented >= 15, "level %d presents at least 15 frames a second "
+                               "(%.1f)" % (level + 1, presented))
     return failures.status()
 
 
@@ -134,7 +157,8 @@ def test_first_picture(site):
     total = site_bytes(site, start_files)
     music = site_bytes(os.path.join(site, "music"), os.listdir(os.path.join(site, "music")))
     print("before the first picture: %d bytes (%s); the music after it: %d bytes" %
-          (total, ", ".join(sorted(start_files)), music))
+          (total, ", ".join("%s %d" % (n, site_bytes(site, [n])) for n in sorted(start_files)),
+           music))
     failures.check(total <= 12e6, "at most 12 MB before the first picture")
     for name, throttle, limit in (("loopback", None, 5000), ("20 Mbit/s, 30 ms", (20e6, 30), 5000)):
         with Browser(site, throttle=throttle, console=False) as browser:
@@ -142,6 +166,13 @@ def test_first_picture(site):
             ms = browser.evaluate("window.Module && Module.firstPictureMs") or None
             failures.check(ms is not None and ms <= limit,
                            "first picture on %s after %s ms (limit %d)" % (name, ms, limit))
+            # The page does not wait for the music: no track is asked for
+            # before the start screen shows.
+            asked = browser.evaluate(
+                "performance.getEntriesByType('resource').filter(function(e){"
+                "return e.name.indexOf('/music/') >= 0}).map(function(e){return e.startTime})")
+            failures.check(ms is not None and all(t >= ms - 250 for t in asked or []),
+                           "%s: the music is asked for only after the first picture" % name)
             if throttle:
                 # The music comes after the picture, over the same link.
                 failures.check(wait_until(lambda: browser.evaluate(
@@ -261,23 +292,51 @@ def test_recovery(site):
             failures.check(wait_until(lambda: browser.evaluate(context_state) == state, 5),
                            "the mute button leaves the sound %s" % state)
 
-        browser.evaluate("document.getElementById('canvas').getContext('webgl2')"
-                         ".getExtension('WEBGL_lose_context').loseContext()")
+        # Quit in the main menu ends the game as Escape on the start screen
+        # does. The pause menu is still up.
+        start = len(browser.lines)
+        for key in (UP, ENTER, UP, ENTER):  # Main Menu, then Quit (the last item)
+            browser.key(*key)
+            time.sleep(0.2)
+        failures.check(browser.wait_for_line(lambda l: l == "page: The game has ended.", 10,
+                                             start) is not None,
+                       "Quit in the main menu ends the game on the page")
+        browser.evaluate("document.getElementById('again').click()")
+        failures.check(wait_until(lambda: menu_image(browser) == START_SCREEN, 5),
+                       "Play again after Quit shows the start screen")
+        failures.check(new_game(browser) and browser.evaluate("Module._webCurrentLevel()") == 0,
+                       "and Enter, Enter starts level 1 afresh")
+
+        # A lost WebGL context holds the game; when the browser gives it
+        # back, the game starts again.
+        browser.evaluate("window.lose = document.getElementById('canvas').getContext('webgl2')"
+                         ".getExtension('WEBGL_lose_context'); lose.loseContext(); true")
         lost = browser.wait_for_line(lambda l: l.startswith("page: The browser took the game's "
                                                             "graphics away"), 10)
         failures.check(lost is not None, "a lost WebGL context says so on the page")
         failures.check(browser.evaluate("!document.getElementById('reload').hidden"),
                        "and offers to reload")
+        start = len(browser.lines)
+        browser.evaluate("lose.restoreContext(); true")
+        again = browser.wait_for_line(lambda l: l.startswith("page: first picture after "), 30,
+                                      start)
+        failures.check(again is not None and menu_image(browser) == START_SCREEN,
+                       "a restored context brings the game back at its start screen")
 
-    with Browser(site, break_once=("cellbreaker.data",)) as browser:
-        broken = browser.wait_for_line(lambda l: l.startswith("page: The game could not be "
-                                                              "downloaded"), 30)
-        failures.check(broken is not None and "cellbreaker." in broken and ".data" in broken,
-                       "a reset download says which file failed: %s" % broken)
-        failures.check(browser.evaluate("!document.getElementById('retry').hidden"),
-                       "and offers Retry")
-        browser.evaluate("document.getElementById('retry').click()")
-        failures.check(first_picture(browser) is not None, "Retry brings the game")
+    # A download that is reset, or that the host answers with 404, says
+    # which file failed; Retry fetches it again and the game starts.
+    for how, server in (("reset", {"break_once": ("cellbreaker.data",)}),
+                        ("404", {"missing_once": ("cellbreaker.wasm",)})):
+        with Browser(site, **server) as browser:
+            broken = browser.wait_for_line(lambda l: l.startswith("page: The game could not be "
+                                                                  "downloaded"), 30)
+            wanted = ".data" if how == "reset" else ".wasm: the server answered 404"
+            failures.check(broken is not None and wanted in broken,
+                           "a %s download says which file failed: %s" % (how, broken))
+            failures.check(browser.evaluate("!document.getElementById('retry').hidden"),
+                           "and offers Retry")
+            browser.evaluate("document.getElementById('retry').click()")
+            failures.check(first_picture(browser) is not None, "Retry brings the game")
 
     for name, refusal in (("..%2Fsecret", "not a replay name"),
                           ("NoSuchLevel.replay", "Could Not Open File")):
@@ -335,6 +394,8 @@ def test_package(web_sh, build, run_dir, out):
 def main():
     commands = {"speed": (test_speed, 1), "first-picture": (test_first_picture, 1),
                 "fit": (test_fit, 4), "recovery": (test_recovery, 1), "package": (test_package, 4)}
+    if sys.argv[1:2] == ["speed"] and sys.argv[3:] == ["targets"]:
+        return test_speed(sys.argv[2], targets=True)
     if len(sys.argv) >= 2 and sys.argv[1] in commands:
         test, arguments = commands[sys.argv[1]]
         if len(sys.argv) == 2 + arguments:
