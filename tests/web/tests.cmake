@@ -49,10 +49,11 @@ foreach(level Level01 Level15)
     WORKING_DIRECTORY ${CELLBREAKER_RUN_DIR})
   list(APPEND web_page_tests web_solution_${level})
 endforeach()
-# The page as a player meets it (tests/web/web_page_test.py): speed in levels
-# 1 and 21, the first picture over a slow link, the page at three window
-# sizes, its recovery paths, and the package for a host. The two that
-# measure run alone.
+# The page as a player meets it (tests/web/web_page_test.py): levels 1 and 21
+# running the passes their time owes (the speed figures themselves are
+# scripts/bench-web.sh's), the first picture over a slow link, the page at
+# three window sizes, its recovery paths, and the package for a host. The
+# two that measure run alone.
 set(web_site_dir ${web_build_dir}/site)
 foreach(check speed first-picture recovery)
   string(REPLACE "-" "_" name ${check})
