@@ -42,7 +42,9 @@ add_test(NAME web_replay_names
   COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py names ${web_build_dir})
 set(web_page_tests web_shots web_shots_packed_shadow_maps web_shots_webgl1
   web_shots_half_scale_webgl1 web_replay_names)
-foreach(level Level01 Level15)
+# Level 4's solution turns on the spot with Shift, whose key code differs in
+# the browser.
+foreach(level Level01 Level04 Level15)
   add_test(NAME web_solution_${level}
     COMMAND ${CELLBREAKER_PYTHON} ${web_tests_dir}/web_test.py replay ${web_build_dir}
             $<TARGET_FILE:cellbreaker-replay> ${CMAKE_SOURCE_DIR}/data/Data/Solutions/${level}.replay
