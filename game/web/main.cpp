@@ -68,6 +68,9 @@ void gameFrame() {
     scene->renderScale.setFixed(webScale.scale);
     for (int32_t i = 0; i < passes && !ended; ++i) {
         if (i == passes - 1) {
+            // The HUD's ages and the heart's beat follow the game's passes,
+            // not the pictures.
+            scene->statusRender.passesDrawn = passes;
             engine->drawFrame();
             ++statsPresented;
         }
