@@ -44,7 +44,11 @@ void reportStats(double nowMs) {
     if (nowMs - statsStartMs < 1000.0) return;
     std::cout << "stats: passes " << statsPasses << " presented " << statsPresented << " scale "
               << scene->renderScale.scale << std::endl;
-    statsStartMs = nowMs;
+    // Whole seconds back to back, so that the lines add up to the time they
+    // cover (a line a frame late would count a frame too many); after a
+    // gap (a hidden page) the next second starts now.
+    statsStartMs += 1000.0;
+    if (nowMs - statsStartMs >= 1000.0) statsStartMs = nowMs;
     statsPasses = 0;
     statsPresented = 0;
 }

@@ -316,6 +316,8 @@ def test_recovery(site):
         failures.check(lost is not None, "a lost WebGL context says so on the page")
         failures.check(browser.evaluate("!document.getElementById('reload').hidden"),
                        "and offers to reload")
+        failures.check(wait_until(lambda: browser.evaluate(context_state) == "suspended", 5),
+                       "the held game's sound is suspended")
         start = len(browser.lines)
         browser.evaluate("lose.restoreContext(); true")
         again = browser.wait_for_line(lambda l: l.startswith("page: first picture after "), 30,
