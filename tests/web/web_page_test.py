@@ -14,8 +14,9 @@
         with 30 ms latency: within 5 s there; at most 12 MB before it.
     web_page_test.py fit SITE RUNNER SHOTS_REPLAY OUT
         The page at 640 x 480, 800 x 600 and 1920 x 1080: the whole canvas
-        inside the window at the largest 4:3 size, the key line below it,
-        nothing to scroll, and the start screen as the desktop draws it.
+        inside the window at the largest 4:3 size on whole pixels, the key
+        line below it, nothing to scroll, and the start screen as the
+        desktop draws it.
     web_page_test.py recovery SITE
         Escape on the start screen and Quit in the main menu end the game
         and Play again starts it anew; a hidden page pauses a level and its
@@ -233,6 +234,9 @@ def test_fit(site, runner, replay, out):
             failures.check(left >= 0 and top >= 0 and left + w <= inner_w and top + h <= inner_h,
                            "%s: the whole canvas is inside the window" % name)
             failures.check(abs(w * 3 - h * 4) <= 4, "%s: the canvas keeps 4:3" % name)
+            # On a fraction of a pixel the scaled picture would blur.
+            failures.check(all(abs(v - round(v)) < 0.01 for v in (left, top, w, h)),
+                           "%s: the canvas stands on whole pixels" % name)
             failures.check(keys_bottom <= inner_h and scroll_h <= inner_h and scroll_w <= inner_w,
                            "%s: the key line fits and nothing scrolls" % name)
             # The largest: a side touches the window, or the key line fills the rest.
