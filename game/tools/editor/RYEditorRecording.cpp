@@ -1,0 +1,34 @@
+// The test-play recording; see RYEditorRecording.h.
+#include "game/tools/editor/RYEditorRecording.h"
+
+#include <sstream>
+
+#include "game/replay/RYReplay.h"
+
+void RYEditorRecording::begin(int32_t sceneFrame, uint32_t playSeed) {
+    events.clear();
+    startFrame = sceneFrame;
+    seed = playSeed;
+}
+
+void RYEditorRecording::keyDown(int32_t frame, int sym) {
+    events.push_back({frame - startFrame, true, sym});
+}
+
+void RYEditorRecording::keyUp(int32_t frame, int sym) {
+    events.push_back({frame - startFrame, false, sym});
+}
+
+std::string RYEditorRecording::solutionText(int32_t goalUpdates) const {
+    std::ostringstream out;
+    const int32_t goalFrame = firstPlayFrame + goalUpdates;
+    out << "# Cellbreaker level solution, recorded by test-play in cellbreaker-editor\n"
+        << "seed " << seed << "\n"
+        << "frames " << goalFrame + 1 << "\n"
+        << "1 down return\n1 up return\n2 down return\n2 up return\n";
+    for (const Event& event : events)
+        out << firstPlayFrame + event.frame << (event.down ? " down " : " up ")
+            << keyNameOf(event.sym) << "\n";
+    out << goalFrame << " expect goals 1\n" << goalFrame << " expect playing\n";
+    return out.str();
+}
