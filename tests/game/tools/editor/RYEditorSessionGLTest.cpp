@@ -1,0 +1,225 @@
+// Scripted editor sessions through the editor's real input: key events by
+// frame pushed onto SDL's queue (cellbreaker-editor --events, the replay
+// runner's way), in the real window with the game's data. A small level is
+// built by keys, test-played to the goal, its run kept and the level saved;
+// then the level tool accepts the file and the replay runner plays the kept
+// solution to the goal. Bad and hand-written files are opened and left as
+// they were unless saved.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    std::string output;
+    int exitCode = -1;
+};
+
+ProgramRun runProgram(const std::string& command) {
+    ProgramRun result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The editor's lines on the console ("editor: ..."), one per notice.
+std::vector<std::string> noticesOf(const std::string& output) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = output.substr(start, end - start);
+        if (line.rfind("editor: ", 0) == 0) lines.push_back(line.substr(8));
+    }
+    return lines;
+}
+
+bool hasNotice(const std::vector<std::string>& notices, const std::string& start) {
+    for (const std::string& notice : notices)
+        if (notice.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// Key presses one frame apart, from frame 3 on, as the events file of a session.
+struct Session {
+    std::vector<std::string> lines;
+    int frame = 3;
+    void key(const std::string& name, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            lines.push_back(std::to_string(frame) + " down " + name);
+            lines.push_back(std::to_string(frame) + " up " + name);
+            ++frame;
+        }
+    }
+    void hold(const std::string& name, int frames) {
+        lines.push_back(std::to_string(frame) + " down " + name);
+        frame += frames;
+        lines.push_back(std::to_string(frame) + " up " + name);
+        frame += 2;
+    }
+    void wait(int frames) { frame += frames; }
+};
+
+struct EditorSession : testing::Test {
+    fs::path folder;
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("cellbreaker-editor-test-" + std::to_string(getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    ProgramRun edit(const Session& session, const fs::path& level) {
+        const fs::path events = folder / "session.events";
+        std::ofstream out(events);
+        for (const std::string& line : session.lines)
+            out << line << "\n";
+        out << "frames " << session.frame + 2 << "\n";
+        out.close();
+        return runProgram(std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + quoted(EDITOR_PROGRAM) + " --events " +
+                   quoted(events.string()) + " " + quoted(level.string()));
+    }
+};
+
+TEST_F(EditorSession, BuildPlayKeepSaveThenTheToolsAcceptIt) {
+    // A floor, a wall, the goal, a gray pickup on the way and the start,
+    // from a new level whose cursor starts at cell 2,2,1; the camera looks
+    // along +y, so up is +y and right is -x.
+    Session s;
+    s.key("page down");
+    s.key("right", 2);
+    s.key("down", 2);
+    s.key("f"); // floor corner 0,0,0
+    s.key("left", 7);
+    s.key("up", 7);
+    s.key("f"); // to 7,7,0
+    s.key("page up");
+    s.key("f"); // wall from 7,7,1
+    s.key("down", 7);
+    s.key("page up");
+    s.key("f"); // to 7,0,2
+    s.key(".", 7); // goal
+    s.key("page down");
+    s.key("right", 5);
+    s.key("up", 6);
+    s.key("return"); // goal at 2,6,1
+    s.key(".");      // gray ammo
+    s.key("down", 2);
+    s.key("return"); // at 2,4,1
+    // A block placed and taken back by undo, and the undo undone and redone.
+    s.key(",", 8); // grey block
+    s.key("left");
+    s.key("return");
+    s.key("u");
+    s.key("r");
+    s.key("u");
+    s.key("right");
+    s.key(",", 5); // player start, index 21: 0 going back five
+    s.key("down", 2);
+    s.key("return"); // start at 2,2,1
+    s.key("f5");
+    s.wait(2);
+    s.hold("up", 70); // walks over the pickup into the goal
+    s.key("k");
+    s.key("f2");
+    s.key("escape");
+
+    const fs::path level = folder / "Small.txt";
+    const ProgramRun editor = edit(s, level);
+    const std::vector<std::string> notices = noticesOf(editor.output);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output.substr(editor.output.size() > 4000 ? editor.output.size() - 4000 : 0);
+    EXPECT_TRUE(hasNotice(notices, "Goal reached in ")) << editor.output;
+    EXPECT_TRUE(hasNotice(notices, "Solution kept: " + (folder / "Small.replay").string()));
+    EXPECT_TRUE(hasNotice(notices, "Saved " + level.string()));
+
+    const std::string text = contentOf(level);
+    EXPECT_EQ(text, "Level: Small\n"
+                    "Mood: day\n"
+                    "Fill_Area 0 to 7 0 to 7 0 to 0 grey\n"
+                    "Fill_Area 7 to 7 0 to 7 1 to 2 grey\n"
+                    "Create_Block 2 6 1 goal\n"
+                    "Create_Ammo 2 4 1 type gray\n"
+                    "brox 2 2 1 ammo 10 0 0\n");
+
+    const ProgramRun tool = runProgram(quoted(LEVEL_TOOL) + " " + quoted(level.string()));
+    EXPECT_EQ(tool.exitCode, 0) << tool.output;
+    EXPECT_NE(tool.output.find("count kind=GoalBlock n=1"), std::string::npos) << tool.output;
+    EXPECT_NE(tool.output.find("class=NUGrayAmmoPickup"), std::string::npos) << tool.output;
+
+    const fs::path list = folder / "levels.txt";
+    std::ofstream(list) << level.string() << "\n";
+    const ProgramRun replay = runProgram(std::string("cd ") + quoted(CELLBREAKER_RUN_DIR) +
+                                         " && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                                         quoted(REPLAY_RUNNER) +
+                           " --no-render --level-list " + quoted(list.string()) + " " +
+                           quoted((folder / "Small.replay").string()));
+    EXPECT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_NE(replay.output.find("replay: all checks passed"), std::string::npos);
+}
+
+TEST_F(EditorSession, BadAndHandWrittenFilesAreShownAndLeftAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* expectedNotice; // one of the notices opening it gives
+    };
+    const std::vector<Case> cases = {
+        {"hand.txt", "Level: By Hand\nx 2\nFor 0 to 3\nCreate_Block loop_count y 0 red\n"
+                     "goal 5 5 1\nbrox 1 1 1 ammo 1 2 3\n",
+         "Written by hand: saving writes the editor's own form"},
+        {"binary.txt", std::string("\x00\xff\xfe Create_Block\x01 9999999999 -5\n\x7f", 28) +
+                           "For 0 to 2147483647\nFor 0 to 2147483647\nblock x+loop_count\n",
+         "file line="},
+        {"empty.txt", "", "file no player command"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path level = folder / c.name;
+        std::ofstream(level, std::ios::binary) << c.content;
+        // Edits without a save, then the quit asked twice.
+        Session s;
+        s.key("return");
+        s.key("f5");
+        s.wait(3);
+        s.key("escape");
+        s.key("escape");
+        s.key("escape");
+        const ProgramRun editor = edit(s, level);
+        EXPECT_EQ(editor.exitCode, 0) << editor.output;
+        const std::vector<std::string> notices = noticesOf(editor.output);
+        EXPECT_TRUE(hasNotice(notices, c.expectedNotice)) << editor.output;
+        EXPECT_TRUE(hasNotice(notices, "Unsaved changes")) << editor.output;
+        EXPECT_EQ(contentOf(level), c.content) << "the file on disk is untouched";
+    }
+    // A level that cannot be opened at all is named, and the editor does not start.
+    fs::create_directory(folder / "folder.txt");
+    const ProgramRun unreadable = edit(Session(), folder / "folder.txt");
+    EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+}
+
+} // namespace
