@@ -101,7 +101,7 @@ install(FILES ${cellbreaker_packaging_dir}/cellbreaker.6
 
 # The player's and level author's documents.
 set(cellbreaker_docs)
-foreach(doc README.md CHANGELOG.md docs/level-format.md docs/replay-format.md)
+foreach(doc README.md CHANGELOG.md docs/level-format.md docs/level-packs.md docs/replay-format.md)
   if(EXISTS ${CMAKE_SOURCE_DIR}/${doc})
     list(APPEND cellbreaker_docs ${CMAKE_SOURCE_DIR}/${doc})
   endif()

@@ -14,17 +14,20 @@
 #include "game/assets/RYAssets.h"
 #include "game/assets/RYCharacterAssets.h"
 #include "game/scene/RYLevelScene.h"
+#include "game/script/RYLevelPack.h"
 
 bool RYGameEngine::initialize(int argc, char** argv) {
     // First of all, so that a player who started the game from the wrong
     // directory reads why, even when the window cannot open; and before the
     // window, so that a game without its shaders or menus never opens one.
     if (!checkDataFiles(std::cout).canStart()) return false;
+    if (!packFolder.empty() && !checkPack(packFolder, std::cout)) return false;
     startupStamp("data-check");
     if (!QXGameEngine::initialize(argc, argv)) return false;
     loadGameData(RYAssetLoading::StartScreenFirst);
     RYLevelScene* scene = new RYLevelScene(); // lives until the process ends
     scene->inputObserver = inputObserver;
+    scene->packFolder = packFolder;
     // A player chooses the scale the 3D is drawn at with an environment
     // variable (README); the game picks it from the frame cost otherwise.
     scene->renderScale.setAutomatic();
@@ -42,6 +45,23 @@ void RYGameEngine::chooseRenderScale(RYLevelScene& scene, const char* source,
         std::cout << source << ": \"" << choice
                   << "\" is neither auto nor a scale from 0.5 to 1; the scale stays automatic"
                   << std::endl;
+}
+
+bool RYGameEngine::checkPack(const std::string& folder, std::ostream& out) {
+    RYLevelPack pack;
+    std::vector<std::string> errors;
+    const bool loaded = pack.load(folder, errors);
+    for (const std::string& error : errors)
+        out << error << std::endl;
+    if (loaded && pack.size() == 0) out << folder << ": the pack lists no level" << std::endl;
+    if (!loaded || pack.size() == 0) {
+        out << "cannot play the level pack " << folder << std::endl;
+        return false;
+    }
+    for (const std::string& missing : pack.missingLevels())
+        out << folder << ": " << missing << std::endl;
+    out << "LEVEL PACK " << folder << ": " << pack.size() << " levels" << std::endl;
+    return true;
 }
 
 void RYGameEngine::loadGameData(RYAssetLoading loading) {

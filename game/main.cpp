@@ -1,7 +1,9 @@
 // Cellbreaker's entry point. Everything the game loads is found relative to
-// the working directory. The one command-line choice, "--record <file>",
-// plays the same game while writing the keys to a replay file
-// (docs/replay-format.md); any other arguments are ignored.
+// the working directory. Two command-line choices, in any order:
+// "--pack <folder>" plays a level pack instead of the campaign
+// (docs/level-packs.md), and "--record <file>" plays the same game while
+// writing the keys to a replay file (docs/replay-format.md). Any other
+// arguments are ignored.
 #include "engine/runtime/QXStartupStamps.h"
 #include "game/RYGameEngine.h"
 #include "game/tools/replay/RYRecordedGame.h"
@@ -14,10 +16,19 @@
 int main(int argc, char** argv) {
     startupStamp("main");
     std::cout << "HELLO WORLD" << std::endl;
-    if (argc == 3 && std::string(argv[1]) == "--record") return playRecordedGame(argv[2]);
+    std::string pack, record;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--pack")
+            pack = argv[++i];
+        else if (arg == "--record")
+            record = argv[++i];
+    }
+    if (!record.empty()) return playRecordedGame(record, pack);
     bool started = false;
     {
         RYGameEngine engine;
+        engine.packFolder = pack;
         started = engine.run(argc, argv);
     }
     // A game that could not start (no display, no GL, its data missing) has

@@ -70,6 +70,11 @@ struct RYLevelScene : QXScene {
     // Where load reads the level list; tests and tools may point it elsewhere
     // before load.
     std::string levelListPath = "Data/Level List.txt";
+    // A level pack to play instead (RYLevelPack.h): its folder, set before
+    // load, or empty for the list above. Its levels and solutions then stand
+    // for the list's; the game's own data stays where it is.
+    std::string packFolder;
+    std::vector<std::string> solutionFiles; // the solution replay of each of levelFiles
     int32_t frameNumber = 0;      // updates completed, in menus and in play
     bool levelFrameDrawn = false; // a frame of play has been drawn (for the start-up stamps)
     int32_t goalCount = 0; // how often a goal has been reached (goalReached is cleared at once)

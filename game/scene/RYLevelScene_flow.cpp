@@ -48,7 +48,11 @@ void RYLevelScene::resetCamera() {
 
 void RYLevelScene::startDemonstration() {
     if (currentLevel < 0 || currentLevel >= static_cast<int32_t>(levelFiles.size())) return;
-    if (!demonstration.load(RYDemonstration::solutionFileOf(levelFiles[currentLevel]))) return;
+    // Whoever filled levelFiles without solutionFiles keeps the campaign's rule.
+    const std::string solution = currentLevel < static_cast<int32_t>(solutionFiles.size())
+                                     ? solutionFiles[currentLevel]
+                                     : RYDemonstration::solutionFileOf(levelFiles[currentLevel]);
+    if (!demonstration.load(solution)) return;
     // The solution starts with no key held and the camera as a level starts.
     movement = RYMovementInput();
     camera = RYCamera();

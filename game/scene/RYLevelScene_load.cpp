@@ -4,11 +4,13 @@
 #include "game/scene/RYLevelScene.h"
 
 #include <ctime> // Required for: time
+#include <iostream>
 
 #include "engine/runtime/QXStartupStamps.h"
 #include "game/assets/RYAssets.h"
 #include "game/physics/RYPhysicsObject.h"
 #include "game/script/RYLevelFileReader.h"
+#include "game/script/RYLevelPack.h"
 #include "game/script/RYLevelReader.h"
 
 namespace {
@@ -58,12 +60,24 @@ bool RYLevelScene::load() {
     currentLevel = 0;
     highestLevel = 0;
 
-    // 5: the level list.
-    {
+    // 5: the level list, or a pack's, with where each level's solution is.
+    if (!packFolder.empty()) {
+        RYLevelPack pack;
+        std::vector<std::string> errors;
+        pack.load(packFolder, errors);
+        for (const std::string& error : errors)
+            std::cout << error << std::endl;
+        for (size_t i = 0; i < pack.size(); ++i) {
+            levelFiles.push_back(pack.levelPath(i));
+            solutionFiles.push_back(pack.solutionPath(i));
+        }
+    } else {
         RYLevelReader levelReader;
         levelReader.readQuietly(levelListPath);
-        for (const std::string& file : levelReader.levelFiles)
+        for (const std::string& file : levelReader.levelFiles) {
             levelFiles.push_back(file);
+            solutionFiles.push_back(RYDemonstration::solutionFileOf(file));
+        }
     }
     startupStamp("level-list");
 

@@ -4,11 +4,12 @@
 # through its launcher from other directories, as a player would: it must get
 # through the whole start-up without a missing file and quit cleanly when
 # asked to (SDL turns SIGTERM into the window's quit event).
-# Usage: install_and_start.sh <cmake> <build dir>; needs an X display.
+# Usage: install_and_start.sh <cmake> <build dir> <level pack>; needs an X display.
 set -u
 
 cmake=$1
 build=$2
+pack=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/cellbreaker-install.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 root=$work/root
@@ -118,5 +119,17 @@ start "$work/recording.txt" "$work/player" "$work/links/cellbreaker" --record ga
 expect_clean_start "$work/recording.txt" $?
 [ -s "$work/player/game.replay" ] || fail "--record game.replay wrote nothing into the player's directory"
 
-[ $status -eq 0 ] && echo "installed, started from / and through a link, quit cleanly"
+# A level pack named relative to the player's directory, while recording:
+# the game takes the pack's levels, and the installed level tool finds the
+# installed replay runner and data to prove the pack's solutions.
+cp -R "$pack" "$work/player/my pack"
+start "$work/pack.txt" "$work/player" "$work/links/cellbreaker" --pack "my pack" --record pack.replay
+expect_clean_start "$work/pack.txt" $?
+grep -qx "LEVEL PACK $work/player/my pack: 2 levels" "$work/pack.txt" ||
+    fail "the game did not take the pack named relative to the player's directory"
+[ -s "$work/player/pack.replay" ] || fail "--record pack.replay with --pack wrote nothing"
+(cd "$work/player" && "$root/usr/bin/cellbreaker-level" --pack "my pack" >"$work/pack-check.txt" 2>&1) ||
+    fail "the installed cellbreaker-level did not prove the pack: $(cat "$work/pack-check.txt")"
+
+[ $status -eq 0 ] && echo "installed, started from / and through a link, played a pack, quit cleanly"
 exit $status

@@ -42,7 +42,8 @@ add_test(NAME packaging_manual_page
           sh ${packaging_source}/cellbreaker.6)
 
 add_test(NAME packaging_install_and_start
-  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/install_and_start.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/install_and_start.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+          ${CMAKE_SOURCE_DIR}/tests/packs/tiny)
 set_tests_properties(packaging_install_and_start PROPERTIES
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
   TIMEOUT 300)

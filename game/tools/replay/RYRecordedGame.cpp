@@ -9,12 +9,13 @@
 #include "game/scene/RYLevelScene.h"
 #include "game/tools/replay/RYReplayRecorder.h"
 
-int playRecordedGame(const std::string& path) {
+int playRecordedGame(const std::string& path, const std::string& packFolder) {
     RYReplayRecorder recorder;
     const uint32_t seed = static_cast<uint32_t>(std::time(nullptr));
     if (!recorder.open(toHostPath(path), seed)) return 2;
     RYGameEngine engine;
     engine.inputObserver = &recorder;
+    engine.packFolder = packFolder;
     char name[] = "cellbreaker";
     char* argv[] = {name, nullptr};
     RYLevelScene* scene = nullptr;

@@ -7,5 +7,6 @@
 
 #include <string>
 
-// The process exit status: 0, or 2 when the file or the game could not be opened.
-int playRecordedGame(const std::string& path);
+// The process exit status: 0, or 2 when the file or the game could not be
+// opened. packFolder, when not empty, is the level pack played (RYLevelPack.h).
+int playRecordedGame(const std::string& path, const std::string& packFolder = std::string());

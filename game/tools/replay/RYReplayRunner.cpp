@@ -230,6 +230,7 @@ bool RYReplayRunner::begin(const RYReplay& replay) {
     }
     if (scene == nullptr) return false;
     if (!options.levelList.empty()) scene->levelListPath = options.levelList;
+    scene->packFolder = options.packFolder;
     // The runner's own choice, whatever the player's environment says: its
     // pictures are held to recorded ones. main has checked the text.
     if (!scene->renderScale.setFromText(options.renderScale)) scene->renderScale.setFixed(1.0f);
@@ -301,6 +302,9 @@ bool RYReplayRunner::runFrame() {
     while (nextInput < replay->inputs.size() && replay->inputs[nextInput].frame <= frame)
         pushReplayInput(replay->inputs[nextInput++]);
     scene->input->pollEvents();
+    // A level played from its start is seeded there, as the demonstration
+    // seeds it, so that what came before in the run cannot change its play.
+    if (frame == options.seedAtFrame) scene->world.seedPlay(seed);
 
     start = Clock::now();
     result = scene->update();

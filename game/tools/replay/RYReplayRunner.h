@@ -26,6 +26,8 @@ struct RYReplayOptions {
     bool checkGL = false;    // --check-gl: glGetError after every frame, each error a failure
     bool shotsOnly = false;  // --shots-only: draws only the frames that take a screenshot
     std::string levelList;   // overrides the scene's level list when not empty
+    std::string packFolder;  // --pack: the level pack played instead (RYLevelPack.h)
+    int32_t seedAtFrame = -1; // play is seeded again after this frame's input (a level's start)
     std::string writeHashes; // writes the replay back with the hashes this run saw
     std::vector<int32_t> memoryFrames; // resident memory is printed after these frames
     long long seedOverride = -1;       // replaces the replay's seed when 0 or more

@@ -13,6 +13,8 @@
 #include "engine/runtime/QXRenderScaleController.h"
 #include "engine/text/QXHostPath.h"
 #include "game/replay/RYReplay.h"
+#include "game/script/RYLevelPack.h"
+#include "game/tools/replay/RYPackSolution.h"
 #include "game/tools/replay/RYReplayRunner.h"
 #include "game/tools/replay/RYScreenLayerTimes.h"
 
@@ -22,7 +24,8 @@ void usage() {
     std::cout
         << "usage: cellbreaker-replay [--no-render] [--shots-only] [--render-from F] [--state]\n"
            "                          [--quiet] [--check-gl] [--seed N] [--frames N]\n"
-           "                          [--level-list FILE] [--memory-at N,N...]\n"
+           "                          [--level-list FILE] [--pack DIR [--pack-level N]]\n"
+           "                          [--memory-at N,N...]\n"
            "                          [--write-hashes FILE] [--empty-frames N]\n"
            "                          [--screen-frames N [--screen-shots DIR]]\n"
            "                          [--render-scale S|auto] REPLAY"
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     std::string replayPath;
     int32_t screenFrames = 0; // --screen-frames: each 2D element timed after the replay
     std::string screenShots;  // --screen-shots: and pictured in this folder
+    int32_t packLevel = 0;    // --pack-level: the pack's level (from 1) the replay plays
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -82,7 +86,13 @@ int main(int argc, char** argv) {
             options.renderScale = argv[++i];
         else if (arg == "--level-list" && hasValue)
             options.levelList = argv[++i];
-        else if (arg == "--write-hashes" && hasValue)
+        else if (arg == "--pack" && hasValue)
+            options.packFolder = argv[++i];
+        else if (arg == "--pack-level" && hasValue &&
+                 wholeNumber(argv[i + 1], 1, RYReplay::maxFrames, value)) {
+            packLevel = static_cast<int32_t>(value);
+            ++i;
+        } else if (arg == "--write-hashes" && hasValue)
             options.writeHashes = argv[++i];
         else if (arg == "--memory-at" && hasValue) {
             std::stringstream list(argv[++i]);
@@ -97,10 +107,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (replayPath.empty()) {
+    if (replayPath.empty() || (packLevel > 0 && options.packFolder.empty())) {
         usage();
         return 2;
     }
+    if (!options.packFolder.empty() && !RYGameEngine::checkPack(options.packFolder, std::cout))
+        return 2;
     std::ifstream file(toHostPath(replayPath));
     if (!file) {
         std::cout << "Could Not Open File: " << replayPath << std::endl;
@@ -125,11 +137,37 @@ int main(int argc, char** argv) {
         std::cout << error << std::endl;
     if (!readWell) return 2;
 
+    // A pack's solution (named by --pack-level, or found in the pack's
+    // Solutions folder) plays on its level, wherever that is in the pack.
+    RYReplay reopened;
+    const RYReplay* played = &replay;
+    if (!options.packFolder.empty()) {
+        RYLevelPack pack;
+        std::vector<std::string> packErrors; // named by checkPack above
+        pack.load(options.packFolder, packErrors);
+        const int32_t index = packLevel > 0 ? packLevel - 1 : levelOfSolution(pack, replayPath);
+        if (index >= static_cast<int32_t>(pack.size())) {
+            std::cout << "replay: the pack has " << pack.size() << " levels, not " << packLevel
+                      << std::endl;
+            return 2;
+        }
+        if (index >= 0) {
+            if (!reopenAtLevel(replay, index, reopened, options.seedAtFrame)) {
+                std::cout << "replay: " << replayPath << " holds no level keys" << std::endl;
+                return 2;
+            }
+            std::cout << "replay: " << replayPath << " plays level " << index + 1 << " ("
+                      << pack.entries[index] << ") from its start and passes when its goal is"
+                      << " reached by frame " << reopened.frames - 1 << std::endl;
+            played = &reopened;
+        }
+    }
+
     RYReplayRunner runner;
     runner.options = options;
     // The 2D layer's figures, if asked for, come after the replay and before
     // its own report.
-    if (runner.begin(replay))
+    if (runner.begin(*played))
         while (runner.runFrame()) {
         }
     if (runner.scene != nullptr && options.render)

@@ -10,6 +10,7 @@ file(WRITE ${replay_scratch}/levels.txt "${replay_fixtures}/walk.lvl\n${replay_f
 file(WRITE ${replay_scratch}/dense.txt "${replay_fixtures}/dense.lvl\n")
 
 target_link_libraries(test_game_tools_replay_gl PRIVATE ryreplay)
+target_link_libraries(test_game_tools_replay PRIVATE ryreplay) # the pure tests (pack solutions)
 add_dependencies(test_game_tools_replay_gl cellbreaker-replay)
 target_compile_definitions(test_game_tools_replay_gl PRIVATE
   REPLAY_FIXTURES="${replay_fixtures}" REPLAY_SCRATCH="${replay_scratch}"
