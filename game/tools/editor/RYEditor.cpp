@@ -35,6 +35,9 @@ std::string solutionPathOf(const std::filesystem::path& level) {
 
 } // namespace
 
+const char* const RYEditor::handWrittenNotice =
+    "Written by hand: saving writes the editor's own form (the same objects)";
+
 void RYEditorInput::keyDown(int sym) {
     editor->keyDown(sym);
 }
@@ -78,36 +81,55 @@ bool RYEditor::open(const std::string& path) {
     workList = workFolder + "/levels.txt";
     std::ofstream(workList) << workLevel << "\n";
 
+    return openLevel(path);
+}
+
+bool RYEditor::openLevel(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    filePath = fs::absolute(path, error).lexically_normal().string();
-    solutionPath = solutionPathOf(filePath);
-    if (fs::exists(filePath, error)) {
+    const std::string file = fs::absolute(path, error).lexically_normal().string();
+    RYEditorLevel opened;
+    bool byHand = false;
+    std::vector<std::string> warnings;
+    if (fs::exists(file, error)) {
         // The file names itself by its host path; the reader's data paths map
         // backslashes, which a host path of this machine does not hold.
-        RYEditorLevelReading reading = readEditorLevel(filePath);
+        RYEditorLevelReading reading = readEditorLevel(file);
         if (!reading.opened) {
-            std::cout << "cellbreaker-editor: cannot read " << filePath << std::endl;
+            std::cout << "cellbreaker-editor: cannot read " << file << std::endl;
             return false;
         }
-        level = std::move(reading.level);
-        handWritten = reading.handWritten;
-        notice("Opened " + filePath);
-        if (handWritten)
-            notice("Written by hand: saving writes the editor's own form (the same objects)");
-        for (const std::string& warning : reading.warnings)
-            notice("file " + warning);
+        opened = std::move(reading.level);
+        byHand = reading.handWritten;
+        warnings = std::move(reading.warnings);
     } else {
-        level.header.name = fs::path(filePath).stem().string();
-        notice("New level: F2 saves it as " + filePath);
+        opened.header.name = fs::path(file).stem().string();
     }
+    filePath = file;
+    solutionPath = solutionPathOf(filePath);
+    usePackSolutionPlace();
+    handWritten = byHand;
+    if (!fs::exists(file, error)) {
+        notice("New level: F2 saves it as " + filePath);
+    } else {
+        notice("Opened " + filePath);
+        // The file's own messages, with the lines of the file as written.
+        for (const std::string& warning : warnings)
+            notice("file " + warning);
+        if (handWritten) notice(handWrittenNotice);
+    }
+    level = std::move(opened);
     level.clearHistory();
     savedState = level.state();
+    offeredSolution.clear();
+    marking = false;
     for (const RYEditorObject& object : level.objects)
         if (object.kind == RYEditorObject::Kind::Player) {
             cursor[0] = object.x;
             cursor[1] = object.y;
             cursor[2] = object.z;
         }
+    if (scene != nullptr) refresh();
     return true;
 }
 

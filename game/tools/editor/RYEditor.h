@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "engine/runtime/QXInput.h"
+#include "game/script/RYLevelPack.h"
 #include "game/scene/RYCamera.h"
 #include "game/tools/editor/RYEditorLevel.h"
 #include "game/tools/editor/RYEditorPalette.h"
 #include "game/tools/editor/RYEditorRecording.h"
 
+struct QXProgram;
 struct RYLevelScene;
 struct RYEditor;
 
@@ -33,7 +35,7 @@ struct RYEditorInput : QXInput {
 };
 
 struct RYEditor {
-    enum class Mode { Edit, Play, Name };
+    enum class Mode { Edit, Play, Name, Pack };
     static constexpr int gridCells = 20;  // the arena's floor, per side
     static constexpr int gridLayers = 5;  // its height in cells
     static constexpr int cursorMargin = 5; // cells the cursor may go beyond the arena
@@ -41,6 +43,8 @@ struct RYEditor {
     static constexpr float paletteLeft = 0.42f;
     static constexpr float paletteTop = 0.96f;
     static constexpr float paletteRow = 0.058f;
+
+    static const char* const handWrittenNotice; // shown until the first save
 
     RYLevelScene* scene = nullptr; // not owned; loaded before attach
     RYEditorInput input;
@@ -64,6 +68,13 @@ struct RYEditor {
     bool quitAsked = false;   // Escape with unsaved work: a second one quits
     int result = 0;           // what update answers: negative ends the program
 
+    // The level pack being put together, when the editor was given one: its
+    // screen (F3) adds the level being edited, orders and removes levels,
+    // and opens one; a kept solution of a pack level goes to its Solutions.
+    bool hasPack = false;
+    RYLevelPack pack;
+    size_t packSelection = 0;
+
     std::vector<std::string> diagnostics; // the level tool's warnings and the editor's checks
     std::vector<std::string> notices;     // the latest messages, newest last
 
@@ -82,6 +93,12 @@ struct RYEditor {
     // exist yet is a new level). false, with a console line, when the folder
     // cannot be made or the file exists but cannot be read.
     bool open(const std::string& path);
+    // Opens path for editing in place of the level being edited (which must
+    // be saved): the same as open without a new work folder.
+    bool openLevel(const std::string& path);
+    // Opens the pack in folder, or creates it there when it holds no list yet.
+    // false, with a console line, when it is no pack and cannot become one.
+    bool openPack(const std::string& folder);
     // Takes over the loaded scene: its world now shows the level.
     void attach(RYLevelScene& levelScene);
 
@@ -104,7 +121,13 @@ struct RYEditor {
     void startPlay();
     void stopPlay();
     void keepSolution();
-    void changeLine(int step); // the selected level line, one step
+    void changeLine(int step);
+    // The pack screen's keys (RYEditor_pack.cpp).
+    void packKey(int sym);
+    void addToPack();
+    void openPackLevel(size_t index);
+    void usePackSolutionPlace(); // the solution of a level the pack lists goes to its Solutions
+    void changeLineOfPack(const std::string& done, bool ok, const std::string& error); // the selected level line, one step
     void moveCursor(int forward, int right, int up); // relative to the camera's facing
 
     // What is in the cursor cell, as shown on screen.
@@ -120,6 +143,7 @@ struct RYEditor {
     bool pickCell(int x, int y, int cell[3]) const;
 
 private:
+    void drawPackScreen(const QXProgram& program) const;
     void edited(bool changed); // after an edit: refresh, or say nothing changed
     void reloadWorld();
     void updateEditCamera();

@@ -61,6 +61,11 @@ void RYEditor::keyDown(int sym) {
         return;
     }
 
+    if (mode == Mode::Pack) {
+        packKey(sym);
+        return;
+    }
+
     if (mode == Mode::Name) {
         if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
             RYEditorHeader header = level.header;
@@ -130,6 +135,12 @@ void RYEditor::keyDown(int sym) {
     case SDLK_F5:
     case SDLK_p: startPlay(); break;
     case SDLK_k: keepSolution(); break;
+    case SDLK_F3:
+        if (hasPack)
+            mode = Mode::Pack;
+        else
+            notice("No pack: start the editor with --pack DIR to put levels together");
+        break;
     case SDLK_ESCAPE:
         if (marking) {
             marking = false;

@@ -8,6 +8,8 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <filesystem> // Required for: whether a pack level has its solution
+
 #include "engine/render/QXLibrary.h"
 #include "game/assets/RYAssets.h"
 #include "game/level/RYMood.h"
@@ -39,6 +41,37 @@ std::string fitted(const std::string& text, float width) {
 }
 
 } // namespace
+
+void RYEditor::drawPackScreen(const QXProgram& p) const {
+    std::vector<std::pair<std::string, QXVec4>> lines;
+    lines.emplace_back(fitted("Pack " + pack.folder, 1.8f), white);
+    if (pack.size() == 0) lines.emplace_back("No levels yet: a adds the level being edited", grey);
+    const std::vector<std::string> missing = pack.missingLevels();
+    for (size_t i = 0; i < pack.size(); ++i) {
+        std::error_code error;
+        const bool solved = std::filesystem::exists(pack.solutionPath(i), error);
+        const bool editing = std::filesystem::weakly_canonical(pack.levelPath(i), error) ==
+                             std::filesystem::weakly_canonical(filePath, error);
+        std::string line = (i == packSelection ? "> " : "  ") + std::to_string(i + 1) + ". " +
+                           pack.entries[i] + (solved ? "   solution kept" : "   no solution yet");
+        if (editing) line += "   (editing)";
+        for (const std::string& m : missing)
+            if (m.rfind(pack.entries[i] + ":", 0) == 0) line += "   MISSING";
+        lines.emplace_back(fitted(line, 1.8f), i == packSelection ? gold : grey);
+    }
+    lines.emplace_back("", grey);
+    lines.emplace_back("Up Down choose  Shift+Up Shift+Down move  a add this level  Delete take off",
+                       grey);
+    lines.emplace_back("Enter edit the chosen level  F3 or Escape back to the level", grey);
+    for (const std::string& text : notices)
+        lines.emplace_back(fitted(text, 1.8f), white);
+    const float top = 0.9f;
+    backdrop(p, -0.96f, top - lineStep * static_cast<float>(lines.size()) - 0.03f, 0.96f,
+             top + 0.03f);
+    for (size_t i = 0; i < lines.size(); ++i)
+        RYScreenText::draw(p, lines[i].first, -0.92f, top - lineStep * static_cast<float>(i + 1),
+                           textHeight, lines[i].second);
+}
 
 std::string RYEditor::cursorText() const {
     std::string text = "cell " + std::to_string(cursor[0]) + "," + std::to_string(cursor[1]) +
@@ -72,6 +105,8 @@ void RYEditor::render() {
         if (program != nullptr)
             RYScreenText::draw(*program, "TEST-PLAY  (Escape: back to the editor)", -0.97f,
                                -0.98f, textHeight, gold);
+    } else if (program != nullptr && mode == Mode::Pack) {
+        drawPackScreen(*program);
     } else if (program != nullptr) {
         const QXProgram& p = *program;
         // The palette.
@@ -94,6 +129,7 @@ void RYEditor::render() {
                                 1.34f),
                          mode == Mode::Name ? gold : white);
         top.emplace_back(fitted(cursorText(), 1.34f), gold);
+        if (handWritten) top.emplace_back(fitted(handWrittenNotice, 1.34f), warningColour);
         if (marking)
             top.emplace_back("fill from " + std::to_string(mark[0]) + "," +
                                  std::to_string(mark[1]) + "," + std::to_string(mark[2]),
@@ -115,8 +151,10 @@ void RYEditor::render() {
                                 warningColour);
         for (const std::string& text : notices)
             bottom.emplace_back(fitted(text, 1.94f), white);
-        bottom.emplace_back(fitted("arrows PgUp PgDn move  , . palette  Enter place  Del remove  "
-                                   "f fill  u r undo redo  F2 save  F5 play  k keep",
+        bottom.emplace_back(fitted(std::string("arrows PgUp PgDn move  , . palette  Enter place  "
+                                               "Del remove  f fill  u r undo redo  F2 save  "
+                                               "F5 play  k keep") +
+                                       (hasPack ? "  F3 pack" : ""),
                                    1.94f),
                             grey);
         const float height = lineStep * static_cast<float>(bottom.size());

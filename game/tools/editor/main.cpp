@@ -1,6 +1,7 @@
-// cellbreaker-editor [--data DIR] [--events FILE] [LEVEL]: the level editor.
-// It opens LEVEL (or starts a new level of that name; "New Level.txt" when
-// none is given) and runs in the game's window on the game's own data, which
+// cellbreaker-editor [--data DIR] [--pack DIR] [--events FILE] [LEVEL]: the
+// level editor. It opens LEVEL (or starts a new level of that name; "New
+// Level.txt" when none is given), and the level pack DIR (made when it is
+// not one yet), and runs in the game's window on the game's own data, which
 // it finds in DIR, the working directory, the build's run directory beside
 // it, or the installed data directory. --events plays a replay file's keys
 // (and takes its screenshots) through the editor's real input as fast as it
@@ -54,19 +55,22 @@ fs::path findData(const std::string& chosen, const char* program) {
 }
 
 int usage() {
-    std::cerr << "usage: cellbreaker-editor [--data DIR] [--events FILE] [LEVEL]" << std::endl;
+    std::cerr << "usage: cellbreaker-editor [--data DIR] [--pack DIR] [--events FILE] [LEVEL]"
+              << std::endl;
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string levelPath = "New Level.txt", dataFolder, eventsPath;
+    std::string levelPath = "New Level.txt", dataFolder, eventsPath, packFolder;
     bool levelGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if ((argument == "--data" || argument == "--events") && i + 1 < argc) {
-            (argument == "--data" ? dataFolder : eventsPath) = argv[++i];
+        if ((argument == "--data" || argument == "--events" || argument == "--pack") &&
+            i + 1 < argc) {
+            (argument == "--data" ? dataFolder : argument == "--events" ? eventsPath : packFolder) =
+                argv[++i];
         } else if (argument.rfind("--", 0) == 0 || levelGiven) {
             return usage();
         } else {
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
     const fs::path startFolder = fs::current_path();
     levelPath = fs::absolute(levelPath).string();
     if (!eventsPath.empty()) eventsPath = fs::absolute(eventsPath).string();
+    if (!packFolder.empty()) packFolder = fs::absolute(packFolder).lexically_normal().string();
 
     const fs::path data = findData(dataFolder, argv[0]);
     std::error_code error;
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
 
     RYEditor editor;
     if (!editor.open(levelPath)) return 2;
+    if (!packFolder.empty() && !editor.openPack(packFolder)) return 2;
 
     RYGameEngine engine;
     char name[] = "cellbreaker-editor";

@@ -94,7 +94,8 @@ struct EditorSession : testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    ProgramRun edit(const Session& session, const fs::path& level) {
+    ProgramRun edit(const Session& session, const fs::path& level,
+                    const std::string& options = "") {
         const fs::path events = folder / "session.events";
         std::ofstream out(events);
         for (const std::string& line : session.lines)
@@ -102,7 +103,7 @@ struct EditorSession : testing::Test {
         out << "frames " << session.frame + 2 << "\n";
         out.close();
         return runProgram(std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + quoted(EDITOR_PROGRAM) + " --events " +
-                   quoted(events.string()) + " " + quoted(level.string()));
+                   quoted(events.string()) + " " + options + " " + quoted(level.string()));
     }
 };
 
@@ -220,6 +221,56 @@ TEST_F(EditorSession, BadAndHandWrittenFilesAreShownAndLeftAsTheyWere) {
     fs::create_directory(folder / "folder.txt");
     const ProgramRun unreadable = edit(Session(), folder / "folder.txt");
     EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+}
+
+TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
+    // The fixture pack of two levels, and a new level beside it: the goal
+    // two cells ahead of the start on the arena's floor, played, kept, then
+    // added to the pack, moved before the second level, and the second
+    // level taken off the list.
+    const fs::path pack = folder / "My Pack";
+    fs::copy(CELLBREAKER_SOURCE_DIR "/tests/packs/tiny", pack, fs::copy_options::recursive);
+    Session s;
+    s.key("page down");
+    s.key(".", 7); // goal
+    s.key("up", 2);
+    s.key("return");
+    s.key(".", 14); // player start
+    s.key("down", 2);
+    s.key("return");
+    s.key("f5");
+    s.wait(2);
+    s.hold("up", 50);
+    s.key("k");
+    s.key("f3");
+    s.key("a"); // saves the level, copies it in, and its solution
+    s.lines.push_back(std::to_string(s.frame) + " down left shift");
+    s.key("up");
+    s.lines.push_back(std::to_string(s.frame) + " up left shift");
+    s.key("down");
+    s.key("delete");
+    s.key("escape");
+    s.key("escape");
+    const fs::path level = folder / "Short Walk.txt";
+    const ProgramRun editor = edit(s, level, "--pack " + quoted(pack.string()));
+    ASSERT_EQ(editor.exitCode, 0) << editor.output;
+    const std::vector<std::string> notices = noticesOf(editor.output);
+    EXPECT_TRUE(hasNotice(notices, "Added as level 3")) << editor.output;
+    EXPECT_TRUE(hasNotice(notices, "Moved to place 2")) << editor.output;
+    EXPECT_TRUE(hasNotice(notices, "Taken off the list")) << editor.output;
+
+    EXPECT_EQ(contentOf(pack / "Level List.txt"), "First Walk.txt\nShort Walk.txt\n");
+    EXPECT_EQ(contentOf(pack / "Short Walk.txt"), contentOf(level));
+    EXPECT_TRUE(fs::exists(pack / "Second.txt")) << "a level taken off keeps its file";
+    ASSERT_TRUE(fs::exists(pack / "Solutions" / "Short Walk.replay"));
+    // The level tool checks the whole pack and proves both solutions.
+    const ProgramRun tool = runProgram(std::string("cd ") + quoted(CELLBREAKER_RUN_DIR) +
+                                       " && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                                       quoted(LEVEL_TOOL) + " --pack " + quoted(pack.string()));
+    EXPECT_EQ(tool.exitCode, 0) << tool.output;
+    EXPECT_NE(tool.output.find("verdict levels=2 with_warnings=0 without_solution=0 proved=2"),
+              std::string::npos)
+        << tool.output;
 }
 
 } // namespace
