@@ -24,6 +24,7 @@ namespace {
 
 // Where the game's load puts the player before any level places it.
 const QXVec4 defaultPlayerStart(300.0f, 40.0f, 300.0f, 1.0f);
+const QXVec4 editCameraOffset(0.0f, 400.0f, -330.0f, 1.0f);
 // Far below the arena: the player figure while the level has no start.
 const QXVec4 hiddenPlayer(-3000.0f, -3000.0f, -3000.0f, 1.0f);
 
@@ -57,6 +58,9 @@ void RYEditorInput::mouseButtonDown(int x, int y, int button) {
 RYEditor::RYEditor() {
     input.editor = this;
     camera.reset();
+    // Higher and farther back than the game's start, to see more of the
+    // level; w and s bring it closer or take it farther as in the game.
+    camera.offset = editCameraOffset;
 }
 
 RYEditor::~RYEditor() {
@@ -129,7 +133,8 @@ bool RYEditor::openLevel(const std::string& path) {
             cursor[1] = object.y;
             cursor[2] = object.z;
         }
-    if (scene != nullptr) refresh();
+    // The work file exists from here on: the scene's load reads it too.
+    refresh();
     return true;
 }
 
@@ -146,6 +151,8 @@ void RYEditor::attach(RYLevelScene& levelScene) {
 
 void RYEditor::notice(const std::string& text) {
     std::cout << "editor: " << text << std::endl;
+    // The same message again (a second fill) is not worth a second line.
+    if (!notices.empty() && notices.back() == text) return;
     notices.push_back(text);
     if (notices.size() > 3) notices.erase(notices.begin());
 }

@@ -20,7 +20,6 @@
 #include "game/tools/editor/RYEditorPalette.h"
 #include "game/tools/editor/RYEditorRecording.h"
 
-struct QXProgram;
 struct RYLevelScene;
 struct RYEditor;
 
@@ -41,8 +40,9 @@ struct RYEditor {
     static constexpr int cursorMargin = 5; // cells the cursor may go beyond the arena
     // The palette column at the window's right, normalised device coordinates.
     static constexpr float paletteLeft = 0.42f;
-    static constexpr float paletteTop = 0.96f;
-    static constexpr float paletteRow = 0.058f;
+    static constexpr float paletteTop = 0.98f;
+    static constexpr float paletteRow = 0.052f; // the editor's text lines
+
 
     static const char* const handWrittenNotice; // shown until the first save
 
@@ -143,7 +143,6 @@ struct RYEditor {
     bool pickCell(int x, int y, int cell[3]) const;
 
 private:
-    void drawPackScreen(const QXProgram& program) const;
     void edited(bool changed); // after an edit: refresh, or say nothing changed
     void reloadWorld();
     void updateEditCamera();

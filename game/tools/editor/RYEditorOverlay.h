@@ -11,4 +11,6 @@ struct RYEditorOverlay {
     // between mark and cursor when marking.
     static void draw(const QXTransformations& camera, const int cursor[3], bool marking,
                      const int mark[3]);
+    // A black box of opacity alpha behind text, in normalised device coordinates.
+    static void shade(float left, float bottom, float right, float top, float alpha);
 };

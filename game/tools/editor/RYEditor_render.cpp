@@ -11,7 +11,6 @@
 #include <filesystem> // Required for: whether a pack level has its solution
 
 #include "engine/render/QXLibrary.h"
-#include "game/assets/RYAssets.h"
 #include "game/level/RYMood.h"
 #include "game/render/RYScreenText.h"
 #include "game/scene/RYLevelScene.h"
@@ -19,17 +18,29 @@
 
 namespace {
 
-constexpr float textHeight = 0.052f;
-constexpr float lineStep = 0.056f;
+constexpr float textHeight = 0.046f;
+constexpr float lineStep = 0.052f;
 const QXVec4 white(1.0f, 1.0f, 1.0f, 1.0f);
 const QXVec4 grey(0.75f, 0.75f, 0.8f, 1.0f);
 const QXVec4 gold(1.0f, 0.85f, 0.2f, 1.0f);
 const QXVec4 warningColour(1.0f, 0.55f, 0.4f, 1.0f);
-const QXVec4 shade(0.0f, 0.0f, 0.0f, 0.55f);
+const QXVec4 shade(0.0f, 0.0f, 0.0f, 0.6f);
 
-void backdrop(const QXProgram& program, float left, float bottom, float right, float top) {
-    RYScreenText::drawImage(program, PlateTexture, left, bottom, right, top, shade);
-}
+// A block of text lines on a shaded box, in normalised device coordinates.
+struct Panel {
+    float left = 0.0f, top = 0.0f, right = 0.0f;
+    std::vector<std::pair<std::string, QXVec4>> lines;
+    float bottom() const { return top - lineStep * static_cast<float>(lines.size()) - 0.02f; }
+    void shadeBehind() const {
+        if (!lines.empty()) RYEditorOverlay::shade(left, bottom(), right, top, shade.w);
+    }
+    void draw(const QXProgram& program) const {
+        for (size_t i = 0; i < lines.size(); ++i)
+            RYScreenText::draw(program, lines[i].first, left + 0.02f,
+                               top - lineStep * static_cast<float>(i + 1) + 0.004f, textHeight,
+                               lines[i].second);
+    }
+};
 
 // Cuts text to what fits in width at the text height.
 std::string fitted(const std::string& text, float width) {
@@ -40,10 +51,13 @@ std::string fitted(const std::string& text, float width) {
     return cut + "...";
 }
 
-} // namespace
-
-void RYEditor::drawPackScreen(const QXProgram& p) const {
-    std::vector<std::pair<std::string, QXVec4>> lines;
+Panel packPanel(const RYEditor& e) {
+    Panel panel;
+    panel.left = -0.96f;
+    panel.right = 0.96f;
+    panel.top = 0.92f;
+    auto& lines = panel.lines;
+    const RYLevelPack& pack = e.pack;
     lines.emplace_back(fitted("Pack " + pack.folder, 1.8f), white);
     if (pack.size() == 0) lines.emplace_back("No levels yet: a adds the level being edited", grey);
     const std::vector<std::string> missing = pack.missingLevels();
@@ -51,27 +65,84 @@ void RYEditor::drawPackScreen(const QXProgram& p) const {
         std::error_code error;
         const bool solved = std::filesystem::exists(pack.solutionPath(i), error);
         const bool editing = std::filesystem::weakly_canonical(pack.levelPath(i), error) ==
-                             std::filesystem::weakly_canonical(filePath, error);
-        std::string line = (i == packSelection ? "> " : "  ") + std::to_string(i + 1) + ". " +
+                             std::filesystem::weakly_canonical(e.filePath, error);
+        std::string line = (i == e.packSelection ? "> " : "  ") + std::to_string(i + 1) + ". " +
                            pack.entries[i] + (solved ? "   solution kept" : "   no solution yet");
         if (editing) line += "   (editing)";
         for (const std::string& m : missing)
             if (m.rfind(pack.entries[i] + ":", 0) == 0) line += "   MISSING";
-        lines.emplace_back(fitted(line, 1.8f), i == packSelection ? gold : grey);
+        lines.emplace_back(fitted(line, 1.8f), i == e.packSelection ? gold : grey);
     }
     lines.emplace_back("", grey);
-    lines.emplace_back("Up Down choose  Shift+Up Shift+Down move  a add this level  Delete take off",
-                       grey);
-    lines.emplace_back("Enter edit the chosen level  F3 or Escape back to the level", grey);
-    for (const std::string& text : notices)
+    lines.emplace_back("Up Down choose   Shift+Up Shift+Down move   a add this level", grey);
+    lines.emplace_back("Delete take off the list   Enter edit it   F3 or Escape back", grey);
+    for (const std::string& text : e.notices)
         lines.emplace_back(fitted(text, 1.8f), white);
-    const float top = 0.9f;
-    backdrop(p, -0.96f, top - lineStep * static_cast<float>(lines.size()) - 0.03f, 0.96f,
-             top + 0.03f);
-    for (size_t i = 0; i < lines.size(); ++i)
-        RYScreenText::draw(p, lines[i].first, -0.92f, top - lineStep * static_cast<float>(i + 1),
-                           textHeight, lines[i].second);
+    return panel;
 }
+
+// The palette (right), the file, the level's lines and the cursor cell (top
+// left), the diagnostics, the latest messages and the keys (bottom).
+std::vector<Panel> editPanels(const RYEditor& e) {
+    std::vector<Panel> panels(3);
+    Panel& list = panels[0];
+    list.left = RYEditor::paletteLeft - 0.02f;
+    list.right = 1.0f;
+    list.top = RYEditor::paletteTop;
+    const RYEditorPalette& palette = e.palette;
+    for (size_t i = 0; i < palette.items.size(); ++i) {
+        const bool chosen = i == palette.selected;
+        list.lines.emplace_back(
+            fitted((chosen ? "> " : "  ") + palette.labelOf(i), 0.96f - RYEditor::paletteLeft),
+            chosen ? gold : grey);
+    }
+
+    Panel& top = panels[1];
+    top.left = -1.0f;
+    top.right = RYEditor::paletteLeft - 0.04f;
+    top.top = 1.0f;
+    const float width = top.right - top.left - 0.04f;
+    const RYEditorHeader& h = e.level.header;
+    top.lines.emplace_back(fitted(e.filePath + (e.modified() ? "  (modified)" : ""), width),
+                           white);
+    const bool naming = e.mode == RYEditor::Mode::Name;
+    const std::string name = naming ? e.nameDraft + "_" : h.name;
+    top.lines.emplace_back(fitted("\"" + name + "\"  mood " + moodAt(h.mood).name + "  camera " +
+                                      std::to_string(h.cameraTurns) + "  height " +
+                                      std::to_string(h.height),
+                                  width),
+                           naming ? gold : white);
+    top.lines.emplace_back(fitted(e.cursorText(), width), gold);
+    if (e.marking)
+        top.lines.emplace_back("fill from " + std::to_string(e.mark[0]) + "," +
+                                   std::to_string(e.mark[1]) + "," + std::to_string(e.mark[2]) +
+                                   ": f at the other corner",
+                               gold);
+    if (e.handWritten) top.lines.emplace_back(fitted(RYEditor::handWrittenNotice, width), warningColour);
+
+    Panel& bottom = panels[2];
+    bottom.left = -1.0f;
+    bottom.right = 1.0f;
+    const size_t shown = std::min<size_t>(e.diagnostics.size(), 4);
+    for (size_t i = 0; i < shown; ++i)
+        bottom.lines.emplace_back(fitted("warning " + e.diagnostics[i], 1.94f), warningColour);
+    if (e.diagnostics.size() > shown)
+        bottom.lines.emplace_back("... and " + std::to_string(e.diagnostics.size() - shown) +
+                                      " more warnings (cellbreaker-level lists them all)",
+                                  warningColour);
+    for (const std::string& text : e.notices)
+        bottom.lines.emplace_back(fitted(text, 1.94f), white);
+    bottom.lines.emplace_back(fitted(std::string("arrows PgUp PgDn move  , . palette  Enter place  "
+                                                 "Del remove  f fill  u r undo redo  F2 save  "
+                                                 "F5 play  k keep") +
+                                         (e.hasPack ? "  F3 pack" : ""),
+                                     1.94f),
+                              grey);
+    bottom.top = -1.0f + lineStep * static_cast<float>(bottom.lines.size()) + 0.02f;
+    return panels;
+}
+
+} // namespace
 
 std::string RYEditor::cursorText() const {
     std::string text = "cell " + std::to_string(cursor[0]) + "," + std::to_string(cursor[1]) +
@@ -95,75 +166,31 @@ void RYEditor::render() {
     s.sceneTarget.begin();
     s.sceneTarget.draw();
     s.sceneTarget.end();
-    if (mode != Mode::Play) RYEditorOverlay::draw(s.levelRender.transformations, cursor, marking, mark);
+
+    std::vector<Panel> panels;
+    if (mode == Mode::Play) {
+        Panel note;
+        note.left = -1.0f;
+        note.right = 0.0f;
+        note.top = -1.0f + lineStep + 0.02f;
+        note.lines.emplace_back("TEST-PLAY   Escape: back to the editor", gold);
+        panels.push_back(note);
+    } else if (mode == Mode::Pack) {
+        panels.push_back(packPanel(*this));
+    } else {
+        RYEditorOverlay::draw(s.levelRender.transformations, cursor, marking, mark);
+        panels = editPanels(*this);
+    }
+    for (const Panel& panel : panels)
+        panel.shadeBehind();
 
     s.statusRender.begin();
-    const QXProgram* program = qxLibrary.screenRenderProgram();
-    if (mode == Mode::Play) {
+    if (mode == Mode::Play)
         s.statusRender.drawHud(s.player.health, s.player.grayAmmo, s.player.destroyAmmo,
                                s.player.redAmmo);
-        if (program != nullptr)
-            RYScreenText::draw(*program, "TEST-PLAY  (Escape: back to the editor)", -0.97f,
-                               -0.98f, textHeight, gold);
-    } else if (program != nullptr && mode == Mode::Pack) {
-        drawPackScreen(*program);
-    } else if (program != nullptr) {
-        const QXProgram& p = *program;
-        // The palette.
-        const float listBottom = paletteTop - paletteRow * static_cast<float>(palette.items.size());
-        backdrop(p, paletteLeft - 0.02f, listBottom - 0.01f, 1.0f, 1.0f);
-        for (size_t i = 0; i < palette.items.size(); ++i) {
-            const bool chosen = i == palette.selected;
-            const float bottom = paletteTop - paletteRow * static_cast<float>(i + 1) + 0.008f;
-            RYScreenText::draw(p, fitted((chosen ? "> " : "  ") + palette.labelOf(i), 0.97f - paletteLeft),
-                               paletteLeft, bottom, textHeight, chosen ? gold : grey);
-        }
-        // The file, the level's lines and the cursor cell.
-        const RYEditorHeader& h = level.header;
-        std::vector<std::pair<std::string, QXVec4>> top;
-        top.emplace_back(fitted(filePath + (modified() ? "  (modified)" : ""), 1.34f), white);
-        std::string name = mode == Mode::Name ? nameDraft + "_" : h.name;
-        top.emplace_back(fitted("\"" + name + "\"  mood " + moodAt(h.mood).name + "  camera " +
-                                    std::to_string(h.cameraTurns) + "  height " +
-                                    std::to_string(h.height),
-                                1.34f),
-                         mode == Mode::Name ? gold : white);
-        top.emplace_back(fitted(cursorText(), 1.34f), gold);
-        if (handWritten) top.emplace_back(fitted(handWrittenNotice, 1.34f), warningColour);
-        if (marking)
-            top.emplace_back("fill from " + std::to_string(mark[0]) + "," +
-                                 std::to_string(mark[1]) + "," + std::to_string(mark[2]),
-                             gold);
-        backdrop(p, -1.0f, 0.98f - lineStep * static_cast<float>(top.size()) - 0.01f,
-                 paletteLeft - 0.04f, 1.0f);
-        for (size_t i = 0; i < top.size(); ++i)
-            RYScreenText::draw(p, top[i].first, -0.98f,
-                               0.98f - lineStep * static_cast<float>(i + 1) + 0.008f, textHeight,
-                               top[i].second);
-        // The latest messages and the diagnostics, newest at the bottom.
-        std::vector<std::pair<std::string, QXVec4>> bottom;
-        const size_t shownDiagnostics = std::min<size_t>(diagnostics.size(), 4);
-        for (size_t i = 0; i < shownDiagnostics; ++i)
-            bottom.emplace_back(fitted("warning " + diagnostics[i], 1.94f), warningColour);
-        if (diagnostics.size() > shownDiagnostics)
-            bottom.emplace_back("... and " + std::to_string(diagnostics.size() - shownDiagnostics) +
-                                    " more warnings (cellbreaker-level lists them all)",
-                                warningColour);
-        for (const std::string& text : notices)
-            bottom.emplace_back(fitted(text, 1.94f), white);
-        bottom.emplace_back(fitted(std::string("arrows PgUp PgDn move  , . palette  Enter place  "
-                                               "Del remove  f fill  u r undo redo  F2 save  "
-                                               "F5 play  k keep") +
-                                       (hasPack ? "  F3 pack" : ""),
-                                   1.94f),
-                            grey);
-        const float height = lineStep * static_cast<float>(bottom.size());
-        backdrop(p, -1.0f, -1.0f, 1.0f, -1.0f + height + 0.02f);
-        for (size_t i = 0; i < bottom.size(); ++i)
-            RYScreenText::draw(p, bottom[i].first, -0.98f,
-                               -1.0f + height - lineStep * static_cast<float>(i + 1) + 0.012f,
-                               textHeight, bottom[i].second);
-    }
+    if (const QXProgram* program = qxLibrary.screenRenderProgram())
+        for (const Panel& panel : panels)
+            panel.draw(*program);
     s.statusRender.end();
     SDL_GL_SwapBuffers();
 }
