@@ -146,6 +146,7 @@ void RYEditor::attach(RYLevelScene& levelScene) {
     scene->renderScale.setFixed(1.0f);
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     refresh();
+    camera.update(); // its eye offset, which the first frame is drawn with
     updateEditCamera();
 }
 

@@ -6,13 +6,16 @@
 // it, or the installed data directory. --events plays a replay file's keys
 // (and takes its screenshots) through the editor's real input as fast as it
 // can, then ends: the scripted sessions of the tests and the pictures of the
-// manual. Exit status 0, or 2 when the level or the game cannot be opened.
+// manual. Besides the replay's lines it takes "F click X Y" and
+// "F click X Y right", a mouse click at window pixel (X, Y) in frame F. Exit status 0, or 2 when the level or the game cannot be opened.
 #include <SDL.h>
 
+#include <algorithm>  // Required for: std::max
 #include <cstdlib>    // Required for: setenv
 #include <filesystem> // Required for: finding the data, absolute paths before the move there
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,37 @@ fs::path findData(const std::string& chosen, const char* program) {
     for (const fs::path& folder : candidates)
         if (holdsGameData(folder)) return folder;
     return fs::current_path();
+}
+
+// "F click X Y" (left button) or "F click X Y right" in an events file: a
+// press and a release of the mouse at window pixel (X, Y) in frame F.
+struct Click {
+    int32_t frame = 0;
+    int x = 0, y = 0;
+    uint8_t button = SDL_BUTTON_LEFT;
+};
+
+bool readClick(const std::string& line, Click& click) {
+    std::istringstream in(line);
+    std::string word, side;
+    if (!(in >> click.frame >> word) || word != "click") return false;
+    if (!(in >> click.x >> click.y)) return false;
+    in >> side;
+    click.button = side == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+    return click.frame >= 0 && click.x >= 0 && click.x < 65536 && click.y >= 0 && click.y < 65536;
+}
+
+void pushClick(const Click& click) {
+    for (const uint8_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.type = type;
+        event.button.button = click.button;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = static_cast<Uint16>(click.x);
+        event.button.y = static_cast<Uint16>(click.y);
+        SDL_PushEvent(&event);
+    }
 }
 
 int usage() {
@@ -113,10 +147,19 @@ int main(int argc, char** argv) {
     }
     // SDL names keys only once its video part is up.
     RYReplay events;
+    std::vector<Click> clicks;
     if (!eventsPath.empty()) {
         std::ifstream file(eventsPath);
+        std::ostringstream keys;
+        for (std::string line; file && std::getline(file, line);) {
+            Click click;
+            // Clicks are the editor's own lines; a line left blank keeps the
+            // replay's line numbers in its messages.
+            keys << (readClick(line, click) ? (clicks.push_back(click), "") : line) << "\n";
+        }
+        std::istringstream replayText(keys.str());
         std::vector<std::string> errors;
-        if (!file || !events.read(file, eventsPath, errors)) {
+        if (!file.eof() || !events.read(replayText, eventsPath, errors)) {
             std::cerr << "cellbreaker-editor: cannot read " << eventsPath << std::endl;
             for (const std::string& error : errors)
                 std::cerr << error << std::endl;
@@ -126,7 +169,6 @@ int main(int argc, char** argv) {
         for (RYReplayShot& shot : events.shots)
             shot.path = (startFolder / shot.path).string();
     }
-
     SDL_WM_SetCaption("Cellbreaker level editor", "cellbreaker-editor");
     scene->levelListPath = editor.workList;
     scene->load();
@@ -134,13 +176,17 @@ int main(int argc, char** argv) {
     editor.attach(*scene);
 
     const bool scripted = !eventsPath.empty();
-    const int32_t frames = events.frameCount();
+    int32_t frames = events.frameCount();
+    for (const Click& click : clicks)
+        frames = std::max(frames, click.frame + 1);
     size_t nextInput = 0;
     int result = 0;
     for (int32_t frame = 0; result >= 0 && (!scripted || frame < frames); ++frame) {
         if (scripted) {
             while (nextInput < events.inputs.size() && events.inputs[nextInput].frame == frame)
                 pushReplayInput(events.inputs[nextInput++]);
+            for (const Click& click : clicks)
+                if (click.frame == frame) pushClick(click);
         } else {
             engine.frameTimer.waitForNextFrame();
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -221,6 +222,76 @@ TEST_F(EditorSession, BadAndHandWrittenFilesAreShownAndLeftAsTheyWere) {
     fs::create_directory(folder / "folder.txt");
     const ProgramRun unreadable = edit(Session(), folder / "folder.txt");
     EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+}
+
+// The window pixel where the editor's camera (not turned, looking at the
+// cursor cell from its start offset) shows the middle of cell x, y at the
+// bottom of layer z, the layer the mouse picks on.
+void pixelOfCell(const int cursor[3], int x, int y, int z, int& px, int& py) {
+    const float target[3] = {30.0f * cursor[0] + 15.0f, 30.0f * cursor[2] + 15.0f,
+                             30.0f * cursor[1] + 15.0f};
+    const float eye[3] = {target[0], target[1] + 400.0f, target[2] - 330.0f};
+    const float point[3] = {30.0f * x + 15.0f, 30.0f * z, 30.0f * y + 15.0f};
+    float f[3], v[3];
+    for (int i = 0; i < 3; ++i) {
+        f[i] = target[i] - eye[i];
+        v[i] = point[i] - eye[i];
+    }
+    const auto normalise = [](float a[3]) {
+        const float n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+        for (int i = 0; i < 3; ++i)
+            a[i] /= n;
+    };
+    normalise(f);
+    float r[3] = {-f[2], 0.0f, f[0]};
+    normalise(r);
+    const float u[3] = {r[1] * f[2] - r[2] * f[1], r[2] * f[0] - r[0] * f[2],
+                        r[0] * f[1] - r[1] * f[0]};
+    const auto dot = [](const float a[3], const float b[3]) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    const float half = std::tan(0.785398163f / 2.0f);
+    const float ndcX = dot(v, r) / (dot(v, f) * half * 4.0f / 3.0f);
+    const float ndcY = dot(v, u) / (dot(v, f) * half);
+    px = static_cast<int>((ndcX + 1.0f) * 400.0f);
+    py = static_cast<int>((1.0f - ndcY) * 300.0f);
+}
+
+TEST_F(EditorSession, TheMousePicksFromThePaletteAndPlacesAndRemovesWhereItPoints) {
+    // The palette's rows are 26 lines from the top right; the goal is the
+    // eighth. A goal where the mouse points, three cells to the side and two
+    // ahead of the cursor (which moves there); a red block (the palette's
+    // second row) in the middle of the window two cells back, where the
+    // cursor is; a goal a cell ahead, taken away by a right click.
+    const int cursor[3] = {2, 2, 1};
+    int gx, gy;
+    pixelOfCell(cursor, 5, 4, 1, gx, gy);
+    Session s;
+    s.wait(15); // the camera settles
+    const auto click = [&](int x, int y, const char* side = "") {
+        s.lines.push_back(std::to_string(s.frame) + " click " + std::to_string(x) + " " +
+                          std::to_string(y) + side);
+        s.frame += 2;
+    };
+    const auto row = [](int index) {
+        return static_cast<int>((1.0f - (0.98f - 0.052f * (static_cast<float>(index) + 0.5f))) * 300.0f);
+    };
+    click(700, row(7));
+    click(gx, gy);
+    click(700, row(1));
+    s.key("down", 2);
+    click(400, 300);
+    click(700, row(7));
+    s.key("up");
+    click(400, 300);
+    click(400, 300, " right");
+    s.key("f2");
+    const fs::path level = folder / "Clicked.txt";
+    const ProgramRun editor = edit(s, level);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output;
+    EXPECT_EQ(contentOf(level), "Level: Clicked\nMood: day\nCreate_Block 5 4 1 goal\n"
+                                "Create_Block 5 2 1 red\n")
+        << editor.output;
 }
 
 TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
