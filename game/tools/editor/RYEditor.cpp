@@ -218,6 +218,11 @@ void RYEditor::keepSolution() {
         notice("No run to keep: reach the goal in a test-play (F5) first");
         return;
     }
+    // A run of an older version of the level proves nothing about this one.
+    if (offeredState != level.state()) {
+        notice("The level has changed since that run: play it to the goal again (F5)");
+        return;
+    }
     std::string why;
     if (!writeFileSafely(solutionPath, offeredSolution, why)) {
         notice("Solution NOT kept: " + why);
@@ -289,6 +294,7 @@ int RYEditor::update() {
     if (scene->goalCount > goalsBefore) {
         const int32_t updates = scene->frameNumber - recording.startFrame - 1;
         offeredSolution = recording.solutionText(updates);
+        offeredState = level.state();
         stopPlay();
         notice("Goal reached in " + std::to_string(updates + 1) +
                " frames: K keeps this run as the level's solution");

@@ -83,6 +83,7 @@ struct RYEditor {
     int32_t goalsBefore = 0;    // the scene's goal count when the test-play began
     bool playArmed = false;     // keys count from the frame after the one that started it
     std::string offeredSolution; // the last run that reached the goal, until kept or replaced
+    int64_t offeredState = 0;    // level.state() of the level that run played
 
     RYEditor();
     ~RYEditor(); // removes the work folder

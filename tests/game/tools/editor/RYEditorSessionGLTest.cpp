@@ -294,6 +294,36 @@ TEST_F(EditorSession, TheMousePicksFromThePaletteAndPlacesAndRemovesWhereItPoint
         << editor.output;
 }
 
+TEST_F(EditorSession, ARunIsKeptOnlyForTheLevelItPlayed) {
+    // Goal two cells ahead of the start on the arena's floor; after the run
+    // a block is placed, so k refuses; undone, the level is the one played
+    // again and k keeps the run.
+    Session s;
+    s.key("page down");
+    s.key(".", 7);
+    s.key("up", 2);
+    s.key("return");
+    s.key(".", 14);
+    s.key("down", 2);
+    s.key("return");
+    s.key("f5");
+    s.wait(2);
+    s.hold("up", 50);
+    s.key(",", 21); // grey block
+    s.key("left");
+    s.key("return");
+    s.key("k");
+    s.key("u");
+    s.key("k");
+    const fs::path level = folder / "Changed.txt";
+    const ProgramRun editor = edit(s, level);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output;
+    const std::vector<std::string> notices = noticesOf(editor.output);
+    EXPECT_TRUE(hasNotice(notices, "The level has changed since that run")) << editor.output;
+    EXPECT_TRUE(hasNotice(notices, "Solution kept")) << editor.output;
+    EXPECT_TRUE(fs::exists(folder / "Changed.replay"));
+}
+
 TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
     // The fixture pack of two levels, and a new level beside it: the goal
     // two cells ahead of the start on the arena's floor, played, kept, then
