@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include <cmath>      // Required for: std::lround
+#include <cmath>      // Required for: std::floor
 #include <cstdlib>    // Required for: mkdtemp, getenv
 #include <ctime>      // Required for: time, the test-play's seed as the game takes it
 #include <filesystem> // Required for: the work folder and the solution's place
@@ -291,6 +291,11 @@ int RYEditor::update() {
     playArmed = true;
     const int sceneResult = scene->update();
     if (sceneResult < 0) result = sceneResult;
+    const QXVec4& p = scene->player.position;
+    recording.afterUpdate(scene->frameNumber - recording.startFrame - 1,
+                          static_cast<int>(std::floor(p.x / 30.0f)),
+                          static_cast<int>(std::floor(p.z / 30.0f)),
+                          static_cast<int>(std::floor(p.y / 30.0f)));
     if (scene->goalCount > goalsBefore) {
         const int32_t updates = scene->frameNumber - recording.startFrame - 1;
         offeredSolution = recording.solutionText(updates);

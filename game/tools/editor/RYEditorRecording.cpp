@@ -7,6 +7,7 @@
 
 void RYEditorRecording::begin(int32_t sceneFrame, uint32_t playSeed) {
     events.clear();
+    cells.clear();
     startFrame = sceneFrame;
     seed = playSeed;
 }
@@ -19,6 +20,10 @@ void RYEditorRecording::keyUp(int32_t frame, int sym) {
     events.push_back({frame - startFrame, false, sym});
 }
 
+void RYEditorRecording::afterUpdate(int32_t updates, int x, int y, int z) {
+    if (updates % cellCheckEvery == cellCheckEvery - 1) cells.push_back({updates, x, y, z});
+}
+
 std::string RYEditorRecording::solutionText(int32_t goalUpdates) const {
     std::ostringstream out;
     const int32_t goalFrame = firstPlayFrame + goalUpdates;
@@ -29,6 +34,12 @@ std::string RYEditorRecording::solutionText(int32_t goalUpdates) const {
     for (const Event& event : events)
         out << firstPlayFrame + event.frame << (event.down ? " down " : " up ")
             << keyNameOf(event.sym) << "\n";
+    // At the goal's own frame the level has started again, so the cells
+    // checked are those before it.
+    for (const Cell& cell : cells)
+        if (cell.frame < goalUpdates)
+            out << firstPlayFrame + cell.frame << " expect cell " << cell.x << " " << cell.y << " "
+                << cell.z << "\n";
     out << goalFrame << " expect goals 1\n" << goalFrame << " expect playing\n";
     return out.str();
 }

@@ -294,34 +294,67 @@ TEST_F(EditorSession, TheMousePicksFromThePaletteAndPlacesAndRemovesWhereItPoint
         << editor.output;
 }
 
-TEST_F(EditorSession, ARunIsKeptOnlyForTheLevelItPlayed) {
-    // Goal two cells ahead of the start on the arena's floor; after the run
-    // a block is placed, so k refuses; undone, the level is the one played
-    // again and k keeps the run.
+TEST_F(EditorSession, ARunIsKeptOnlyForTheLevelItPlayedAndReplaysAfterOtherRuns) {
+    // The goal ten cells ahead of the start on the arena's floor, a Zealot
+    // patrolling beside the way (its targets are drawn from the play
+    // generator). A first test-play walks off, jumps, fires and turns the
+    // camera and is left by Escape; the second reaches the goal. After it a
+    // block is placed, so k refuses; undone, the level is the one played
+    // again and k keeps the run, which the replay runner plays along the same
+    // cells (checked once a second) to the goal: nothing of the first run is
+    // carried into the second.
     Session s;
     s.key("page down");
     s.key(".", 7);
-    s.key("up", 2);
-    s.key("return");
-    s.key(".", 14);
-    s.key("down", 2);
-    s.key("return");
+    s.key("up", 10);
+    s.key("return"); // the goal at 2,12,0
+    s.key(".", 9);   // a Zealot far to the side, patrolling from 12,10
+    s.key("=", 12);
+    s.key("tab");
+    s.key("=", 10);
+    s.key("left", 12);
+    s.key("return"); // at 14,12,0
+    s.key(".", 5);   // player start
+    s.key("right", 12);
+    s.key("down", 10);
+    s.key("return"); // at 2,2,0
     s.key("f5");
     s.wait(2);
-    s.hold("up", 50);
+    s.hold("left", 25);
+    s.key("space");
+    s.key("z");
+    s.key("d");
+    s.wait(20);
+    s.key("escape");
+    s.key("f5");
+    s.wait(2);
+    s.hold("up", 110);
     s.key(",", 21); // grey block
     s.key("left");
     s.key("return");
     s.key("k");
     s.key("u");
     s.key("k");
+    s.key("f2");
     const fs::path level = folder / "Changed.txt";
     const ProgramRun editor = edit(s, level);
     ASSERT_EQ(editor.exitCode, 0) << editor.output;
     const std::vector<std::string> notices = noticesOf(editor.output);
     EXPECT_TRUE(hasNotice(notices, "The level has changed since that run")) << editor.output;
     EXPECT_TRUE(hasNotice(notices, "Solution kept")) << editor.output;
-    EXPECT_TRUE(fs::exists(folder / "Changed.replay"));
+    ASSERT_TRUE(fs::exists(folder / "Changed.replay"));
+    const fs::path list = folder / "levels.txt";
+    std::ofstream(list) << level.string() << "\n";
+    const ProgramRun replay = runProgram(std::string("cd ") + quoted(CELLBREAKER_RUN_DIR) +
+                                         " && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                                         quoted(REPLAY_RUNNER) + " --no-render --level-list " +
+                                         quoted(list.string()) + " " +
+                                         quoted((folder / "Changed.replay").string()));
+    EXPECT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_NE(contentOf(folder / "Changed.replay").find(" expect cell 2 "), std::string::npos)
+        << contentOf(folder / "Changed.replay");
+    EXPECT_NE(contentOf(level).find("Create_AI 14 12 0 lower_x 12 lower_y 10"), std::string::npos)
+        << contentOf(level);
 }
 
 TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
