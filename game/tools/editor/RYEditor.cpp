@@ -292,10 +292,9 @@ int RYEditor::update() {
     const int sceneResult = scene->update();
     if (sceneResult < 0) result = sceneResult;
     const QXVec4& p = scene->player.position;
-    recording.afterUpdate(scene->frameNumber - recording.startFrame - 1,
-                          static_cast<int>(std::floor(p.x / 30.0f)),
-                          static_cast<int>(std::floor(p.z / 30.0f)),
-                          static_cast<int>(std::floor(p.y / 30.0f)));
+    recording.afterUpdate(
+        scene->frameNumber - recording.startFrame - 1, static_cast<int>(std::floor(p.x / 30.0f)),
+        static_cast<int>(std::floor(p.z / 30.0f)), static_cast<int>(std::floor(p.y / 30.0f)));
     if (scene->goalCount > goalsBefore) {
         const int32_t updates = scene->frameNumber - recording.startFrame - 1;
         offeredSolution = recording.solutionText(updates);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/runtime/QXInput.h"
-#include "game/script/RYLevelPack.h"
 #include "game/scene/RYCamera.h"
+#include "game/script/RYLevelPack.h"
 #include "game/tools/editor/RYEditorLevel.h"
 #include "game/tools/editor/RYEditorPalette.h"
 #include "game/tools/editor/RYEditorRecording.h"
@@ -35,14 +35,13 @@ struct RYEditorInput : QXInput {
 
 struct RYEditor {
     enum class Mode { Edit, Play, Name, Pack };
-    static constexpr int gridCells = 20;  // the arena's floor, per side
-    static constexpr int gridLayers = 5;  // its height in cells
+    static constexpr int gridCells = 20;   // the arena's floor, per side
+    static constexpr int gridLayers = 5;   // its height in cells
     static constexpr int cursorMargin = 5; // cells the cursor may go beyond the arena
     // The palette column at the window's right, normalised device coordinates.
     static constexpr float paletteLeft = 0.42f;
     static constexpr float paletteTop = 0.98f;
     static constexpr float paletteRow = 0.052f; // the editor's text lines
-
 
     static const char* const handWrittenNotice; // shown until the first save
 
@@ -51,11 +50,11 @@ struct RYEditor {
     RYEditorLevel level;
     RYEditorPalette palette;
     Mode mode = Mode::Edit;
-    RYCamera camera;             // the editor's own rig, turned and zoomed by the game's keys
-    int cursor[3] = {2, 2, 1};   // the cell being edited
-    bool marking = false;        // f was pressed once: the fill's first corner is mark
+    RYCamera camera;           // the editor's own rig, turned and zoomed by the game's keys
+    int cursor[3] = {2, 2, 1}; // the cell being edited
+    bool marking = false;      // f was pressed once: the fill's first corner is mark
     int mark[3] = {0, 0, 0};
-    std::string nameDraft;       // the level name while it is typed
+    std::string nameDraft; // the level name while it is typed
     bool shiftHeld = false, ctrlHeld = false;
 
     std::string filePath;     // the level file, a host path
@@ -80,8 +79,8 @@ struct RYEditor {
 
     // Test-play.
     RYEditorRecording recording;
-    int32_t goalsBefore = 0;    // the scene's goal count when the test-play began
-    bool playArmed = false;     // keys count from the frame after the one that started it
+    int32_t goalsBefore = 0;     // the scene's goal count when the test-play began
+    bool playArmed = false;      // keys count from the frame after the one that started it
     std::string offeredSolution; // the last run that reached the goal, until kept or replaced
     int64_t offeredState = 0;    // level.state() of the level that run played
 
@@ -128,7 +127,8 @@ struct RYEditor {
     void addToPack();
     void openPackLevel(size_t index);
     void usePackSolutionPlace(); // the solution of a level the pack lists goes to its Solutions
-    void changeLineOfPack(const std::string& done, bool ok, const std::string& error); // the selected level line, one step
+    void changeLineOfPack(const std::string& done, bool ok,
+                          const std::string& error); // the selected level line, one step
     void moveCursor(int forward, int right, int up); // relative to the camera's facing
 
     // What is in the cursor cell, as shown on screen.

@@ -80,8 +80,8 @@ bool RYEditorObject::operator==(const RYEditorObject& o) const {
 }
 
 bool RYEditorHeader::operator==(const RYEditorHeader& o) const {
-    return name == o.name && mood == o.mood && cameraTurns == o.cameraTurns &&
-           height == o.height && length == o.length && width == o.width;
+    return name == o.name && mood == o.mood && cameraTurns == o.cameraTurns && height == o.height &&
+           length == o.length && width == o.width;
 }
 
 std::vector<size_t> RYEditorLevel::objectsIn(int x, int y, int z) const {

@@ -34,12 +34,12 @@ struct RYEditorObject {
 
 // The level's own lines.
 struct RYEditorHeader {
-    std::string name;     // "Level"
-    int32_t mood = 0;     // "Mood", an index of RYMood.h
+    std::string name;        // "Level"
+    int32_t mood = 0;        // "Mood", an index of RYMood.h
     int32_t cameraTurns = 0; // "Camera_Turn", quarter turns
-    int32_t height = 5;   // "Height"; with "Length" and "Width" read only by "Add_Walls"
-    int32_t length = 30;  //
-    int32_t width = 30;   //
+    int32_t height = 5;      // "Height"; with "Length" and "Width" read only by "Add_Walls"
+    int32_t length = 30;     //
+    int32_t width = 30;      //
     bool operator==(const RYEditorHeader& other) const;
 };
 

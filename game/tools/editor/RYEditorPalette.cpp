@@ -30,9 +30,9 @@ RYEditorPalette::Item lineItem(const std::string& label, RYEditorPalette::Line l
 
 const std::vector<std::string>& helpImageNames() {
     static const std::vector<std::string> names = {
-        "movement", "blueblocks", "camera", "destroy", "elevators", "shift", "pet",
-        "anubis",   "beware",     "creepers", "goal",  "help",      "red_blue", "stuck",
-        "wraithblade", "x",       "z",      "c",       "ammo"};
+        "movement",    "blueblocks", "camera",   "destroy", "elevators", "shift",    "pet",
+        "anubis",      "beware",     "creepers", "goal",    "help",      "red_blue", "stuck",
+        "wraithblade", "x",          "z",        "c",       "ammo"};
     return names;
 }
 
@@ -55,11 +55,15 @@ RYEditorPalette::RYEditorPalette() {
     items.push_back(item("shooter", Kind::Enemy, 4, "shooter"));
     items.push_back(item("blob", Kind::Enemy, 4, "blob"));
     items.push_back(item("pet", Kind::Enemy, 4, "pet"));
-    const std::pair<const char*, const char*> intelligences[] = {
-        {"Zealot", "zealot"}, {"Anubis", "anubis"}, {"creeper", "creeper"}, {"Colossus", "colossus"}};
+    const std::pair<const char*, const char*> intelligences[] = {{"Zealot", "zealot"},
+                                                                 {"Anubis", "anubis"},
+                                                                 {"creeper", "creeper"},
+                                                                 {"Colossus", "colossus"}};
     for (const auto& [label, type] : intelligences) {
         Item it = item(label, Kind::Intelligence, 4, type);
-        it.settings = {{"from x", 0, -5, 25}, {"from y", 0, -5, 25}, {"to x", 20, -5, 25},
+        it.settings = {{"from x", 0, -5, 25},
+                       {"from y", 0, -5, 25},
+                       {"to x", 20, -5, 25},
                        {"to y", 20, -5, 25}};
         items.push_back(it);
     }

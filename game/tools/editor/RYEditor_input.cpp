@@ -33,13 +33,20 @@ char typedCharacter(int sym, bool shift) {
     }
     if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<char>('0' + (sym - SDLK_0));
     switch (sym) {
-    case SDLK_SPACE: return ' ';
-    case SDLK_MINUS: return shift ? '_' : '-';
-    case SDLK_PERIOD: return shift ? '!' : '.';
-    case SDLK_COMMA: return ',';
-    case SDLK_QUOTE: return '\'';
-    case SDLK_SLASH: return shift ? '?' : '/';
-    default: return 0;
+    case SDLK_SPACE:
+        return ' ';
+    case SDLK_MINUS:
+        return shift ? '_' : '-';
+    case SDLK_PERIOD:
+        return shift ? '!' : '.';
+    case SDLK_COMMA:
+        return ',';
+    case SDLK_QUOTE:
+        return '\'';
+    case SDLK_SLASH:
+        return shift ? '?' : '/';
+    default:
+        return 0;
     }
 }
 
@@ -85,29 +92,62 @@ void RYEditor::keyDown(int sym) {
 
     if (ctrlHeld) {
         switch (sym) {
-        case SDLK_z: undo(); return;
-        case SDLK_y: redo(); return;
-        case SDLK_s: save(); return;
-        default: break;
+        case SDLK_z:
+            undo();
+            return;
+        case SDLK_y:
+            redo();
+            return;
+        case SDLK_s:
+            save();
+            return;
+        default:
+            break;
         }
     }
     if (sym != SDLK_ESCAPE && sym != SDLK_LSHIFT && sym != SDLK_RSHIFT && sym != SDLK_LCTRL &&
         sym != SDLK_RCTRL)
         quitAsked = false;
     switch (sym) {
-    case SDLK_UP: moveCursor(1, 0, 0); break;
-    case SDLK_DOWN: moveCursor(-1, 0, 0); break;
-    case SDLK_RIGHT: moveCursor(0, 1, 0); break;
-    case SDLK_LEFT: moveCursor(0, -1, 0); break;
-    case SDLK_PAGEUP: moveCursor(0, 0, 1); break;
-    case SDLK_PAGEDOWN: moveCursor(0, 0, -1); break;
-    case SDLK_a: camera.turn(-RYCamera::quarterTurn); break;
-    case SDLK_d: camera.turn(RYCamera::quarterTurn); break;
-    case SDLK_s: camera.pressRaise(); break;
-    case SDLK_w: camera.pressLower(); break;
-    case SDLK_COMMA: palette.next(-1); break;
-    case SDLK_PERIOD: palette.next(1); break;
-    case SDLK_TAB: palette.nextSetting(); break;
+    case SDLK_UP:
+        moveCursor(1, 0, 0);
+        break;
+    case SDLK_DOWN:
+        moveCursor(-1, 0, 0);
+        break;
+    case SDLK_RIGHT:
+        moveCursor(0, 1, 0);
+        break;
+    case SDLK_LEFT:
+        moveCursor(0, -1, 0);
+        break;
+    case SDLK_PAGEUP:
+        moveCursor(0, 0, 1);
+        break;
+    case SDLK_PAGEDOWN:
+        moveCursor(0, 0, -1);
+        break;
+    case SDLK_a:
+        camera.turn(-RYCamera::quarterTurn);
+        break;
+    case SDLK_d:
+        camera.turn(RYCamera::quarterTurn);
+        break;
+    case SDLK_s:
+        camera.pressRaise();
+        break;
+    case SDLK_w:
+        camera.pressLower();
+        break;
+    case SDLK_COMMA:
+        palette.next(-1);
+        break;
+    case SDLK_PERIOD:
+        palette.next(1);
+        break;
+    case SDLK_TAB:
+        palette.nextSetting();
+        break;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS:
@@ -125,16 +165,32 @@ void RYEditor::keyDown(int sym) {
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_SPACE: placeAtCursor(); break;
+    case SDLK_SPACE:
+        placeAtCursor();
+        break;
     case SDLK_DELETE:
-    case SDLK_BACKSPACE: removeAtCursor(); break;
-    case SDLK_f: fillKey(); break;
-    case SDLK_u: undo(); break;
-    case SDLK_r: redo(); break;
-    case SDLK_F2: save(); break;
+    case SDLK_BACKSPACE:
+        removeAtCursor();
+        break;
+    case SDLK_f:
+        fillKey();
+        break;
+    case SDLK_u:
+        undo();
+        break;
+    case SDLK_r:
+        redo();
+        break;
+    case SDLK_F2:
+        save();
+        break;
     case SDLK_F5:
-    case SDLK_p: startPlay(); break;
-    case SDLK_k: keepSolution(); break;
+    case SDLK_p:
+        startPlay();
+        break;
+    case SDLK_k:
+        keepSolution();
+        break;
     case SDLK_F3:
         if (hasPack)
             mode = Mode::Pack;
@@ -149,7 +205,8 @@ void RYEditor::keyDown(int sym) {
             quit();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

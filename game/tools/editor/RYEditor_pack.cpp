@@ -133,7 +133,9 @@ void RYEditor::packKey(int sym) {
         break;
     }
     case SDLK_a:
-    case SDLK_INSERT: addToPack(); break;
+    case SDLK_INSERT:
+        addToPack();
+        break;
     case SDLK_DELETE:
     case SDLK_BACKSPACE:
         if (n == 0) break;
@@ -145,9 +147,14 @@ void RYEditor::packKey(int sym) {
         }
         break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: openPackLevel(packSelection); break;
+    case SDLK_KP_ENTER:
+        openPackLevel(packSelection);
+        break;
     case SDLK_F3:
-    case SDLK_ESCAPE: mode = Mode::Edit; break;
-    default: break;
+    case SDLK_ESCAPE:
+        mode = Mode::Edit;
+        break;
+    default:
+        break;
     }
 }

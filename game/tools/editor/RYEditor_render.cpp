@@ -103,8 +103,7 @@ std::vector<Panel> editPanels(const RYEditor& e) {
     top.top = 1.0f;
     const float width = top.right - top.left - 0.04f;
     const RYEditorHeader& h = e.level.header;
-    top.lines.emplace_back(fitted(e.filePath + (e.modified() ? "  (modified)" : ""), width),
-                           white);
+    top.lines.emplace_back(fitted(e.filePath + (e.modified() ? "  (modified)" : ""), width), white);
     const bool naming = e.mode == RYEditor::Mode::Name;
     const std::string name = naming ? e.nameDraft + "_" : h.name;
     top.lines.emplace_back(fitted("\"" + name + "\"  mood " + moodAt(h.mood).name + "  camera " +
@@ -118,7 +117,8 @@ std::vector<Panel> editPanels(const RYEditor& e) {
                                    std::to_string(e.mark[1]) + "," + std::to_string(e.mark[2]) +
                                    ": f at the other corner",
                                gold);
-    if (e.handWritten) top.lines.emplace_back(fitted(RYEditor::handWrittenNotice, width), warningColour);
+    if (e.handWritten)
+        top.lines.emplace_back(fitted(RYEditor::handWrittenNotice, width), warningColour);
 
     Panel& bottom = panels[2];
     bottom.left = -1.0f;
@@ -145,8 +145,8 @@ std::vector<Panel> editPanels(const RYEditor& e) {
 } // namespace
 
 std::string RYEditor::cursorText() const {
-    std::string text = "cell " + std::to_string(cursor[0]) + "," + std::to_string(cursor[1]) +
-                       "," + std::to_string(cursor[2]) + ": ";
+    std::string text = "cell " + std::to_string(cursor[0]) + "," + std::to_string(cursor[1]) + "," +
+                       std::to_string(cursor[2]) + ": ";
     const std::vector<size_t> here = level.objectsIn(cursor[0], cursor[1], cursor[2]);
     if (here.empty()) text += "empty";
     for (size_t i = 0; i < here.size(); ++i)

@@ -3,7 +3,7 @@
 // happened to be a keyword ("x") would be read as one.
 #include "game/tools/editor/RYLevelScriptWriter.h"
 
-#include <cstdio>  // Required for: std::snprintf
+#include <cstdio> // Required for: std::snprintf
 #include <sstream>
 
 #include "engine/text/QXTextConversions.h"
@@ -27,8 +27,8 @@ void typeItem(std::ostream& out, const std::string& type) {
 }
 
 bool sameBlock(const RYEditorObject& object, int colour, int x, int y, int z) {
-    return object.kind == RYEditorObject::Kind::Block && object.colour == colour &&
-           object.x == x && object.y == y && object.z == z;
+    return object.kind == RYEditorObject::Kind::Block && object.colour == colour && object.x == x &&
+           object.y == y && object.z == z;
 }
 
 // How many objects from first on form a box in Fill_Area's order, and the
@@ -38,8 +38,8 @@ size_t boxAt(const std::vector<RYEditorObject>& objects, size_t first, int exten
     const int colour = start.colour;
     const size_t n = objects.size();
     auto matches = [&](size_t index, int dx, int dy, int dz) {
-        return index < n && sameBlock(objects[index], colour, start.x + dx, start.y + dy,
-                                      start.z + dz);
+        return index < n &&
+               sameBlock(objects[index], colour, start.x + dx, start.y + dy, start.z + dz);
     };
     int nz = 1;
     while (matches(first + nz, 0, 0, nz))
@@ -92,8 +92,8 @@ void writeObject(std::ostream& out, const RYEditorObject& o) {
         out << "Elevator " << o.x << " " << o.y << " " << o.z << " " << o.top;
         break;
     case Kind::Player:
-        out << "brox " << o.x << " " << o.y << " " << o.z << " ammo " << o.grey << " "
-            << o.destroy << " " << o.red;
+        out << "brox " << o.x << " " << o.y << " " << o.z << " ammo " << o.grey << " " << o.destroy
+            << " " << o.red;
         break;
     case Kind::HelpSign:
         out << "Texture " << numberText(o.a) << " " << numberText(o.b) << " " << numberText(o.c)
@@ -137,9 +137,8 @@ std::string writeLevelScript(const RYEditorLevel& level) {
             const size_t count = boxAt(objects, i, extent);
             if (count > 1) {
                 out << "Fill_Area " << object.x << " to " << object.x + extent[0] - 1 << " "
-                    << object.y << " to " << object.y + extent[1] - 1 << " " << object.z
-                    << " to " << object.z + extent[2] - 1 << " " << colourWord(object.colour)
-                    << "\n";
+                    << object.y << " to " << object.y + extent[1] - 1 << " " << object.z << " to "
+                    << object.z + extent[2] - 1 << " " << colourWord(object.colour) << "\n";
                 i += count;
                 continue;
             }

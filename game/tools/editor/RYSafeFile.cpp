@@ -3,9 +3,9 @@
 #include "game/tools/editor/RYSafeFile.h"
 
 #include <cerrno>
-#include <cstdio>   // Required for: std::rename, std::remove
-#include <cstring>  // Required for: std::strerror
-#include <fcntl.h>  // Required for: open
+#include <cstdio>  // Required for: std::rename, std::remove
+#include <cstring> // Required for: std::strerror
+#include <fcntl.h> // Required for: open
 #include <sys/stat.h>
 #include <unistd.h> // Required for: write, fsync, close
 #include <vector>

@@ -7,7 +7,8 @@
 // (and takes its screenshots) through the editor's real input as fast as it
 // can, then ends: the scripted sessions of the tests and the pictures of the
 // manual. Besides the replay's lines it takes "F click X Y" and
-// "F click X Y right", a mouse click at window pixel (X, Y) in frame F. Exit status 0, or 2 when the level or the game cannot be opened.
+// "F click X Y right", a mouse click at window pixel (X, Y) in frame F. Exit status 0, or 2 when
+// the level or the game cannot be opened.
 #include <SDL.h>
 
 #include <algorithm>  // Required for: std::max
@@ -103,8 +104,9 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if ((argument == "--data" || argument == "--events" || argument == "--pack") &&
             i + 1 < argc) {
-            (argument == "--data" ? dataFolder : argument == "--events" ? eventsPath : packFolder) =
-                argv[++i];
+            (argument == "--data"     ? dataFolder
+             : argument == "--events" ? eventsPath
+                                      : packFolder) = argv[++i];
         } else if (argument.rfind("--", 0) == 0 || levelGiven) {
             return usage();
         } else {

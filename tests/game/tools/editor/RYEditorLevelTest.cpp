@@ -105,8 +105,8 @@ TEST(EditorLevel, HandWrittenFormsReadBackAsTheirObjects) {
 
 TEST(EditorLevel, RunsOfBlocksAreWrittenAsBoxes) {
     RYEditorLevel level;
-    level.fill(0, 0, 0, 19, 19, 0, 4);       // the floor
-    level.fill(5, 3, 1, 5, 12, 2, 1);        // a blue wall two high
+    level.fill(0, 0, 0, 19, 19, 0, 4); // the floor
+    level.fill(5, 3, 1, 5, 12, 2, 1);  // a blue wall two high
     RYEditorObject goal;
     goal.x = 9;
     goal.y = 9;
@@ -172,15 +172,25 @@ TEST_P(EditorUndo, EveryStateComesBackExactly) {
         bool changed = false;
         RYEditorHeader header = level.header;
         switch (s.what) {
-        case 'p': changed = level.place(blockAt(s.x, s.y, s.z, 2)); break;
-        case 'r': changed = level.removeAt(s.x, s.y, s.z); break;
-        case 'f': changed = level.fill(0, 0, 0, s.x, s.y, s.z, 5); break;
+        case 'p':
+            changed = level.place(blockAt(s.x, s.y, s.z, 2));
+            break;
+        case 'r':
+            changed = level.removeAt(s.x, s.y, s.z);
+            break;
+        case 'f':
+            changed = level.fill(0, 0, 0, s.x, s.y, s.z, 5);
+            break;
         case 'h':
             header.name += "!";
             changed = level.setHeader(header);
             break;
-        case 'u': changed = level.undo(); break;
-        case 'd': changed = level.redo(); break;
+        case 'u':
+            changed = level.undo();
+            break;
+        case 'd':
+            changed = level.redo();
+            break;
         }
         EXPECT_EQ(changed, s.changes);
         if (!changed) {
@@ -207,27 +217,45 @@ TEST_P(EditorUndo, EveryStateComesBackExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, EditorUndo,
-    testing::Values(
-        UndoCase{"nothing to undo or redo", {{'u', 0, 0, 0, false}, {'d', 0, 0, 0, false}}},
-        UndoCase{"place, undo, redo",
-                 {{'p', 3, 3, 0, true}, {'u', 0, 0, 0, true}, {'d', 0, 0, 0, true},
-                  {'d', 0, 0, 0, false}}},
-        UndoCase{"a replacement comes back in its place",
-                 {{'p', 0, 0, 0, true}, {'u', 0, 0, 0, true}, {'d', 0, 0, 0, true},
-                  {'u', 0, 0, 0, true}}},
-        UndoCase{"removing from an empty cell is no edit",
-                 {{'r', 7, 7, 7, false}, {'r', 1, 0, 0, true}, {'u', 0, 0, 0, true}}},
-        UndoCase{"a fill over objects, undone to the first state",
-                 {{'p', 2, 2, 1, true}, {'f', 2, 2, 1, true}, {'r', 1, 1, 0, true},
-                  {'u', 0, 0, 0, true}, {'u', 0, 0, 0, true}, {'u', 0, 0, 0, true},
-                  {'u', 0, 0, 0, false}}},
-        UndoCase{"a new edit after undo drops the redo",
-                 {{'p', 5, 5, 0, true}, {'p', 6, 5, 0, true}, {'u', 0, 0, 0, true},
-                  {'h', 0, 0, 0, true}, {'d', 0, 0, 0, false}, {'u', 0, 0, 0, true},
-                  {'u', 0, 0, 0, true}, {'d', 0, 0, 0, true}, {'d', 0, 0, 0, true}}},
-        UndoCase{"header edits undo with the objects",
-                 {{'h', 0, 0, 0, true}, {'r', 0, 0, 0, true}, {'h', 0, 0, 0, true},
-                  {'u', 0, 0, 0, true}, {'u', 0, 0, 0, true}, {'u', 0, 0, 0, true}}}),
+    testing::Values(UndoCase{"nothing to undo or redo",
+                             {{'u', 0, 0, 0, false}, {'d', 0, 0, 0, false}}},
+                    UndoCase{"place, undo, redo",
+                             {{'p', 3, 3, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'d', 0, 0, 0, true},
+                              {'d', 0, 0, 0, false}}},
+                    UndoCase{"a replacement comes back in its place",
+                             {{'p', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'d', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true}}},
+                    UndoCase{"removing from an empty cell is no edit",
+                             {{'r', 7, 7, 7, false}, {'r', 1, 0, 0, true}, {'u', 0, 0, 0, true}}},
+                    UndoCase{"a fill over objects, undone to the first state",
+                             {{'p', 2, 2, 1, true},
+                              {'f', 2, 2, 1, true},
+                              {'r', 1, 1, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'u', 0, 0, 0, false}}},
+                    UndoCase{"a new edit after undo drops the redo",
+                             {{'p', 5, 5, 0, true},
+                              {'p', 6, 5, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'h', 0, 0, 0, true},
+                              {'d', 0, 0, 0, false},
+                              {'u', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'d', 0, 0, 0, true},
+                              {'d', 0, 0, 0, true}}},
+                    UndoCase{"header edits undo with the objects",
+                             {{'h', 0, 0, 0, true},
+                              {'r', 0, 0, 0, true},
+                              {'h', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true},
+                              {'u', 0, 0, 0, true}}}),
     [](const testing::TestParamInfo<UndoCase>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c)

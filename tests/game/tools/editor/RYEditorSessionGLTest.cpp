@@ -103,8 +103,9 @@ struct EditorSession : testing::Test {
             out << line << "\n";
         out << "frames " << session.frame + 2 << "\n";
         out.close();
-        return runProgram(std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + quoted(EDITOR_PROGRAM) + " --events " +
-                   quoted(events.string()) + " " + options + " " + quoted(level.string()));
+        return runProgram(std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") +
+                          quoted(EDITOR_PROGRAM) + " --events " + quoted(events.string()) + " " +
+                          options + " " + quoted(level.string()));
     }
 };
 
@@ -124,7 +125,7 @@ TEST_F(EditorSession, BuildPlayKeepSaveThenTheToolsAcceptIt) {
     s.key("f"); // wall from 7,7,1
     s.key("down", 7);
     s.key("page up");
-    s.key("f"); // to 7,0,2
+    s.key("f");    // to 7,0,2
     s.key(".", 7); // goal
     s.key("page down");
     s.key("right", 5);
@@ -154,7 +155,8 @@ TEST_F(EditorSession, BuildPlayKeepSaveThenTheToolsAcceptIt) {
     const fs::path level = folder / "Small.txt";
     const ProgramRun editor = edit(s, level);
     const std::vector<std::string> notices = noticesOf(editor.output);
-    ASSERT_EQ(editor.exitCode, 0) << editor.output.substr(editor.output.size() > 4000 ? editor.output.size() - 4000 : 0);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output.substr(
+        editor.output.size() > 4000 ? editor.output.size() - 4000 : 0);
     EXPECT_TRUE(hasNotice(notices, "Goal reached in ")) << editor.output;
     EXPECT_TRUE(hasNotice(notices, "Solution kept: " + (folder / "Small.replay").string()));
     EXPECT_TRUE(hasNotice(notices, "Saved " + level.string()));
@@ -175,11 +177,11 @@ TEST_F(EditorSession, BuildPlayKeepSaveThenTheToolsAcceptIt) {
 
     const fs::path list = folder / "levels.txt";
     std::ofstream(list) << level.string() << "\n";
-    const ProgramRun replay = runProgram(std::string("cd ") + quoted(CELLBREAKER_RUN_DIR) +
-                                         " && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                                         quoted(REPLAY_RUNNER) +
-                           " --no-render --level-list " + quoted(list.string()) + " " +
-                           quoted((folder / "Small.replay").string()));
+    const ProgramRun replay =
+        runProgram(std::string("cd ") + quoted(CELLBREAKER_RUN_DIR) +
+                   " && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                   quoted(REPLAY_RUNNER) + " --no-render --level-list " + quoted(list.string()) +
+                   " " + quoted((folder / "Small.replay").string()));
     EXPECT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_NE(replay.output.find("replay: all checks passed"), std::string::npos);
 }
@@ -191,11 +193,13 @@ TEST_F(EditorSession, BadAndHandWrittenFilesAreShownAndLeftAsTheyWere) {
         const char* expectedNotice; // one of the notices opening it gives
     };
     const std::vector<Case> cases = {
-        {"hand.txt", "Level: By Hand\nx 2\nFor 0 to 3\nCreate_Block loop_count y 0 red\n"
-                     "goal 5 5 1\nbrox 1 1 1 ammo 1 2 3\n",
+        {"hand.txt",
+         "Level: By Hand\nx 2\nFor 0 to 3\nCreate_Block loop_count y 0 red\n"
+         "goal 5 5 1\nbrox 1 1 1 ammo 1 2 3\n",
          "Written by hand: saving writes the editor's own form"},
-        {"binary.txt", std::string("\x00\xff\xfe Create_Block\x01 9999999999 -5\n\x7f", 28) +
-                           "For 0 to 2147483647\nFor 0 to 2147483647\nblock x+loop_count\n",
+        {"binary.txt",
+         std::string("\x00\xff\xfe Create_Block\x01 9999999999 -5\n\x7f", 28) +
+             "For 0 to 2147483647\nFor 0 to 2147483647\nblock x+loop_count\n",
          "file line="},
         {"empty.txt", "", "file no player command"},
     };
@@ -274,7 +278,8 @@ TEST_F(EditorSession, TheMousePicksFromThePaletteAndPlacesAndRemovesWhereItPoint
         s.frame += 2;
     };
     const auto row = [](int index) {
-        return static_cast<int>((1.0f - (0.98f - 0.052f * (static_cast<float>(index) + 0.5f))) * 300.0f);
+        return static_cast<int>((1.0f - (0.98f - 0.052f * (static_cast<float>(index) + 0.5f))) *
+                                300.0f);
     };
     click(700, row(7));
     click(gx, gy);
@@ -345,11 +350,11 @@ TEST_F(EditorSession, ARunIsKeptOnlyForTheLevelItPlayedAndReplaysAfterOtherRuns)
     ASSERT_TRUE(fs::exists(folder / "Changed.replay"));
     const fs::path list = folder / "levels.txt";
     std::ofstream(list) << level.string() << "\n";
-    const ProgramRun replay = runProgram(std::string("cd ") + quoted(CELLBREAKER_RUN_DIR) +
-                                         " && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                                         quoted(REPLAY_RUNNER) + " --no-render --level-list " +
-                                         quoted(list.string()) + " " +
-                                         quoted((folder / "Changed.replay").string()));
+    const ProgramRun replay =
+        runProgram(std::string("cd ") + quoted(CELLBREAKER_RUN_DIR) +
+                   " && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                   quoted(REPLAY_RUNNER) + " --no-render --level-list " + quoted(list.string()) +
+                   " " + quoted((folder / "Changed.replay").string()));
     EXPECT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_NE(contentOf(folder / "Changed.replay").find(" expect cell 2 "), std::string::npos)
         << contentOf(folder / "Changed.replay");
