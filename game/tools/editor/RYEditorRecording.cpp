@@ -1,6 +1,8 @@
 // The test-play recording; see RYEditorRecording.h.
 #include "game/tools/editor/RYEditorRecording.h"
 
+#include <SDL.h>
+
 #include <sstream>
 
 #include "game/replay/RYReplay.h"
@@ -31,9 +33,22 @@ std::string RYEditorRecording::solutionText(int32_t goalUpdates) const {
         << "seed " << seed << "\n"
         << "frames " << goalFrame + 1 << "\n"
         << "1 down return\n1 up return\n2 down return\n2 up return\n";
-    for (const Event& event : events)
-        out << firstPlayFrame + event.frame << (event.down ? " down " : " up ")
-            << keyNameOf(event.sym) << "\n";
+    // Enter fires a gray missile like z, but an Enter pressed before any
+    // other key reads as the way into the level to the game's demonstration
+    // and a pack's proof, which would start the level at that press: such a
+    // run is written with z, which the level keys take the same way.
+    bool levelKeySeen = false, enterAsZ = false;
+    for (const Event& event : events) {
+        int sym = event.sym;
+        if (event.down && !levelKeySeen && sym == SDLK_RETURN) enterAsZ = true;
+        if (event.down) levelKeySeen = true;
+        if (enterAsZ && sym == SDLK_RETURN) {
+            sym = SDLK_z;
+            if (!event.down) enterAsZ = false;
+        }
+        out << firstPlayFrame + event.frame << (event.down ? " down " : " up ") << keyNameOf(sym)
+            << "\n";
+    }
     // At the goal's own frame the level has started again, so the cells
     // checked are those before it.
     for (const Cell& cell : cells)

@@ -7,3 +7,4 @@ target_compile_definitions(test_game_tools_editor_gl PRIVATE
   EDITOR_PROGRAM="$<TARGET_FILE:cellbreaker-editor>"
   LEVEL_TOOL="$<TARGET_FILE:cellbreaker-level>"
   REPLAY_RUNNER="$<TARGET_FILE:cellbreaker-replay>")
+target_link_libraries(test_game_tools_editor_gl PRIVATE ryeditor)
