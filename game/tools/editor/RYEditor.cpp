@@ -277,6 +277,9 @@ void RYEditor::stopPlay() {
     scene->inputObserver = nullptr;
     scene->movement = RYMovementInput();
     scene->camera = RYCamera();
+    // The goal of the only level brings on the game's ending; the next
+    // test-play starts as a level does, without it.
+    scene->statusRender.feedback.endEnding();
     mode = Mode::Edit;
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     reloadWorld();

@@ -364,8 +364,8 @@ TEST_F(EditorSession, ARunIsKeptOnlyForTheLevelItPlayedAndReplaysAfterOtherRuns)
 
 TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
     // The fixture pack of two levels, and a new level beside it: the goal
-    // two cells ahead of the start on the arena's floor, played, kept, then
-    // added to the pack, moved before the second level, and the second
+    // two cells ahead of the start on the arena's floor, played twice, the
+    // second run kept, then added to the pack, moved before the second level, and the second
     // level taken off the list.
     const fs::path pack = folder / "My Pack";
     fs::copy(CELLBREAKER_SOURCE_DIR "/tests/packs/tiny", pack, fs::copy_options::recursive);
@@ -377,9 +377,13 @@ TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
     s.key(".", 14); // player start
     s.key("down", 2);
     s.key("return");
-    s.key("f5");
-    s.wait(2);
-    s.hold("up", 50);
+    // Two runs to the goal: the first one's goal (the game's ending, the
+    // only level restarted) must not reach into the second, which is kept.
+    for (int run = 0; run < 2; ++run) {
+        s.key("f5");
+        s.wait(2);
+        s.hold("up", 50);
+    }
     s.key("k");
     s.key("f3");
     s.key("a"); // saves the level, copies it in, and its solution
