@@ -60,7 +60,8 @@ bool RYGameEngine::checkPack(const std::string& folder, std::ostream& out) {
     }
     for (const std::string& missing : pack.missingLevels())
         out << folder << ": " << missing << std::endl;
-    out << "LEVEL PACK " << folder << ": " << pack.size() << " levels" << std::endl;
+    out << "LEVEL PACK " << folder << ": " << pack.size()
+        << (pack.size() == 1 ? " level" : " levels") << std::endl;
     return true;
 }
 

@@ -75,7 +75,7 @@ struct RYLevelScene : QXScene {
     // for the list's; the game's own data stays where it is.
     std::string packFolder;
     std::vector<std::string> solutionFiles; // the solution replay of each of levelFiles
-    int32_t frameNumber = 0;      // updates completed, in menus and in play
+    int32_t frameNumber = 0;                // updates completed, in menus and in play
     bool levelFrameDrawn = false; // a frame of play has been drawn (for the start-up stamps)
     int32_t goalCount = 0; // how often a goal has been reached (goalReached is cleared at once)
     RYLevelSceneInputObserver* inputObserver = nullptr; // told every key event; not owned

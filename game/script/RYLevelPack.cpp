@@ -3,12 +3,15 @@
 // the game would play from it. Every file written goes through writeWhole.
 #include "game/script/RYLevelPack.h"
 
+#include <fcntl.h>  // Required for: open with O_EXCL
+#include <unistd.h> // Required for: write, fsync (a rename never shows an unwritten file), unlink
+
 #include <algorithm>  // Required for: std::rotate, std::replace
-#include <cstdio>     // Required for: std::fopen, std::fwrite, std::rename
+#include <cerrno>     // Required for: errno, EINTR
+#include <cstdio>     // Required for: std::rename
 #include <filesystem> // Required for: folders, copies, canonical paths
 #include <fstream>
 #include <iterator>
-#include <unistd.h> // Required for: fsync, so a rename never shows an unwritten file
 
 #include "engine/text/QXHostPath.h"
 #include "game/script/RYLevelReader.h"
@@ -96,18 +99,26 @@ std::string RYLevelPack::baseNameOf(const std::string& entry) {
 
 bool RYLevelPack::writeWhole(const std::string& path, const std::string& content,
                              std::string& error) {
+    // The new file is made afresh (O_EXCL, after a leftover is removed), so
+    // a link planted under its name is replaced, never written through.
     const std::string fresh = path + ".new";
-    FILE* file = std::fopen(fresh.c_str(), "wb");
-    if (file == nullptr) {
+    unlink(fresh.c_str());
+    const int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (file < 0) {
         error = "cannot write " + fresh;
         return false;
     }
-    bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
+    bool written = true;
+    for (size_t done = 0; written && done < content.size();) {
+        const ssize_t wrote = write(file, content.data() + done, content.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        written = wrote > 0;
+        if (written) done += static_cast<size_t>(wrote);
+    }
+    written = fsync(file) == 0 && written;
+    written = close(file) == 0 && written;
     if (!written || std::rename(fresh.c_str(), path.c_str()) != 0) {
-        std::remove(fresh.c_str());
+        unlink(fresh.c_str());
         error = "cannot write " + path;
         return false;
     }
@@ -155,6 +166,13 @@ bool RYLevelPack::load(const std::string& packFolder, std::vector<std::string>& 
             errors.push_back(list + ": \"" + entry + "\" is " + why);
             continue;
         }
+        // A link inside the pack may still lead out of it.
+        const fs::path file = fs::path(folder) / toHostPath(entry);
+        fs::path inside;
+        if (fs::exists(file, fault) && !isInside(file, folder, inside)) {
+            errors.push_back(list + ": \"" + entry + "\" leads outside the pack through a link");
+            continue;
+        }
         const std::string base = baseNameOf(entry);
         if (std::find(bases.begin(), bases.end(), base) != bases.end()) {
             errors.push_back(list + ": \"" + entry + "\" shares the name " + base +
@@ -186,7 +204,7 @@ bool RYLevelPack::add(const std::string& levelFile, std::string& error) {
         // From outside: a copy under its own name, at the top of the pack.
         relative = fs::path(levelFile).filename();
         const fs::path copy = fs::path(folder) / relative;
-        if (fs::exists(copy, fault) && !sameContent(copy, levelFile)) {
+        if (fs::exists(fs::symlink_status(copy, fault)) && !sameContent(copy, levelFile)) {
             error = folder + " already holds a different " + relative.string();
             return false;
         }
@@ -198,9 +216,8 @@ bool RYLevelPack::add(const std::string& levelFile, std::string& error) {
         error = levelFile + ": " + why;
         return false;
     }
-    if (entry == listFileName ||
-        entry.compare(0, std::string(solutionFolderName).size() + 1,
-                      std::string(solutionFolderName) + "\\") == 0) {
+    if (entry == listFileName || entry.compare(0, std::string(solutionFolderName).size() + 1,
+                                               std::string(solutionFolderName) + "\\") == 0) {
         error = levelFile + " is the pack's own list or a solution, not a level";
         return false;
     }
@@ -211,7 +228,12 @@ bool RYLevelPack::add(const std::string& levelFile, std::string& error) {
             return false;
         }
     const fs::path target = fs::path(folder) / relative;
-    if (!fs::exists(target, fault)) {
+    fs::path inside;
+    if (fs::exists(target, fault) && !isInside(target, folder, inside)) {
+        error = target.string() + " leads outside the pack through a link";
+        return false;
+    }
+    if (!fs::exists(fs::symlink_status(target, fault))) {
         fs::copy_file(levelFile, target, fault);
         if (fault) {
             error = "cannot copy " + levelFile + " into " + folder + ": " + fault.message();
@@ -250,9 +272,9 @@ std::string RYLevelPack::levelPath(size_t index) const {
 }
 
 std::string RYLevelPack::solutionPath(size_t index) const {
-    return index < entries.size() ? folder + "/" + solutionFolderName + "/" +
-                                        baseNameOf(entries[index]) + ".replay"
-                                  : std::string();
+    return index < entries.size()
+               ? folder + "/" + solutionFolderName + "/" + baseNameOf(entries[index]) + ".replay"
+               : std::string();
 }
 
 std::vector<std::string> RYLevelPack::levelPaths() const {

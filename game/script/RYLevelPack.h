@@ -5,8 +5,9 @@
 //   PACK/<level files>            usually beside the list ("First.txt")
 //   PACK/Solutions/<Base>.replay  the solution of the level file <Base>.<ext>
 //
-// No entry may reach outside PACK: an absolute path or a ".." part makes the
-// pack unreadable, so a pack from elsewhere opens no file but its own. Two
+// No entry may reach outside PACK: an absolute path, a ".." part or a link
+// that leads out makes the pack unreadable, so a pack from elsewhere opens
+// no file but its own. Two
 // entries may not share a base name, because they would share a solution.
 // Every change is made in memory and written by save, which writes the new
 // list beside the old one and renames it over, so a crash leaves one whole
@@ -23,7 +24,7 @@ struct RYLevelPack {
     static const char* const listFileName;       // "Level List.txt"
     static const char* const solutionFolderName; // "Solutions"
 
-    std::string folder;               // the pack folder as given (host path, no final "/")
+    std::string folder = ".";         // the pack folder as given (host path, no final "/")
     std::vector<std::string> entries; // the list's entries in playing order, as written
 
     // Makes folder (and its parents) with an empty list and an empty
@@ -62,6 +63,5 @@ struct RYLevelPack {
     static std::string baseNameOf(const std::string& entry);
     // Writes content to path through path + ".new" and a rename, so that
     // path is always either its old or its new content.
-    static bool writeWhole(const std::string& path, const std::string& content,
-                           std::string& error);
+    static bool writeWhole(const std::string& path, const std::string& content, std::string& error);
 };

@@ -3,11 +3,11 @@
 
 The level tool checks the fixture pack and proves its solutions (from another
 folder, with the pack named relative to it); a copy with its levels in
-another order still proves, so a solution does not depend on its place;
-a copy with a solution that falls short, a level with a warning and a level
-without a solution fails, naming each; a list that reaches outside its
-folder is no pack for the tool nor for the game, which says so before it
-opens a window.
+another order still proves, so a solution does not depend on its place, and
+so do campaign levels with enemies made a pack; a copy with a solution that
+falls short, a level with a warning and a level without a solution fails,
+naming each; a list that reaches outside its folder is no pack for the tool
+nor for the game, which says so before it opens a window.
 
     check_pack_tool.py LEVEL_TOOL GAME PACK
 (run from the game's run directory)
@@ -79,6 +79,21 @@ try:
         r'^level 3 entry="Levels\\No Goal.txt"$', r'^  warning no goal block',
         r'^  solution missing: .*/Solutions/No Goal\.replay$',
         r'^verdict levels=3 with_warnings=1 without_solution=1 proved=1 failed=1$'])
+
+    # Campaign levels with patrolling enemies (whose patrols draw from the
+    # play generator) made a pack in another order: their solutions, recorded
+    # for their places in the campaign, still finish them.
+    campaign = os.path.join(scratch, "campaign")
+    os.makedirs(os.path.join(campaign, "Solutions"))
+    for level in ["Level16", "Level15", "Level01"]:
+        shutil.copy(os.path.join("Data", "Levels", level + ".txt"), campaign)
+        shutil.copy(os.path.join("Data", "Solutions", level + ".replay"),
+                    os.path.join(campaign, "Solutions"))
+    with open(os.path.join(campaign, "Level List.txt"), "w") as f:
+        f.write("Level16.txt\nLevel15.txt\nLevel01.txt\n")
+    status, out = run([tool, "--pack", campaign])
+    expect("campaign levels in another order", status, out, 0, [
+        r'plays level 1 \(Level16.txt\)', r'proved=3 failed=0$'])
 
     outside = copy_of_fixture("outside",
                               {"Level List.txt": "First Walk.txt\n..\\tiny\\Second.txt\n"})

@@ -23,7 +23,8 @@ constexpr size_t levelSelectCells = 32; // the level select offers no more level
 
 bool holdsGameData(const fs::path& folder) {
     std::error_code fault;
-    return fs::is_directory(folder / "QXLibrary", fault) && fs::is_directory(folder / "Data", fault);
+    return fs::is_directory(folder / "QXLibrary", fault) &&
+           fs::is_directory(folder / "Data", fault);
 }
 
 fs::path folderOfTool(const std::string& tool) {
@@ -162,26 +163,25 @@ int checkPack(const std::string& folder, const RYPackCheckOptions& options, std:
             ++failed;
             continue;
         }
-        const RunnerResult run =
-            runRunner(runner, runDir,
-                      {"--no-render", "--quiet", "--pack", pack.folder, "--pack-level",
-                       std::to_string(i + 1), solution});
+        const RunnerResult run = runRunner(runner, runDir,
+                                           {"--no-render", "--quiet", "--pack", pack.folder,
+                                            "--pack-level", std::to_string(i + 1), solution});
         printVerdict(run.output, out);
         if (run.status == 0) {
             out << "  solution proved: " << solution << "\n";
             ++proved;
         } else {
             out << "  solution failed: " << solution
-                << (run.status == 1   ? " does not hold: the runner's lines above say where"
-                    : run.status == 2 ? " could not be played (see above; a display is needed)"
-                                      : " could not be played: the runner " + runner +
-                                            " did not run to its end")
+                << (run.status == 1 ? " does not hold: the runner's lines above say where"
+                    : run.status == 2
+                        ? " could not be played (see above; a display is needed)"
+                        : " could not be played: the runner " + runner + " did not run to its end")
                 << "\n";
             ++failed;
         }
     }
     out << "verdict levels=" << pack.size() << " with_warnings=" << withWarnings
-        << " without_solution=" << withoutSolution << " proved=" << proved
-        << " failed=" << failed << "\n";
+        << " without_solution=" << withoutSolution << " proved=" << proved << " failed=" << failed
+        << "\n";
     return withWarnings + withoutSolution + failed == 0 ? 0 : 1;
 }

@@ -27,7 +27,6 @@ struct RYReplayOptions {
     bool shotsOnly = false;  // --shots-only: draws only the frames that take a screenshot
     std::string levelList;   // overrides the scene's level list when not empty
     std::string packFolder;  // --pack: the level pack played instead (RYLevelPack.h)
-    int32_t seedAtFrame = -1; // play is seeded again after this frame's input (a level's start)
     std::string writeHashes; // writes the replay back with the hashes this run saw
     std::vector<int32_t> memoryFrames; // resident memory is printed after these frames
     long long seedOverride = -1;       // replaces the replay's seed when 0 or more
@@ -36,6 +35,8 @@ struct RYReplayOptions {
     // --render-scale: "auto" or a scale from 0.5 to 1 for the 3D (1: the
     // pictures never depend on how busy the machine is)
     std::string renderScale = "1";
+    // Play is seeded again after this frame's input (where a level starts); -1: never.
+    int32_t seedAtFrame = -1;
 };
 
 struct RYFrameTimes {

@@ -50,8 +50,9 @@ inline void pushKey(Uint8 type, int sym) {
 struct SceneDriver {
     std::unique_ptr<RYLevelScene> scene;
 
-    // False (and the test fails) without a window.
-    bool start(const std::vector<std::string>& levels) {
+    // False (and the test fails) without a window. A pack folder, when
+    // given, is played instead of the levels (RYLevelPack.h).
+    bool start(const std::vector<std::string>& levels, const std::string& packFolder = "") {
         if (!openTestWindow()) return false;
         static bool dataLoaded = false;
         if (!dataLoaded) {
@@ -63,6 +64,7 @@ struct SceneDriver {
         }
         scene.reset(new RYLevelScene);
         scene->levelListPath = writeLevelList(levels);
+        scene->packFolder = packFolder;
         return scene->load();
     }
 

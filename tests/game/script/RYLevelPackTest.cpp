@@ -10,7 +10,6 @@
 #include <sstream>
 #include <unistd.h> // Required for: getpid
 
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,6 +76,27 @@ TEST_F(RYLevelPackTest, LoadsSafeListsAndRefusesEntriesThatReachOutside) {
             EXPECT_NE(errors[0].find(c.fault), std::string::npos) << errors[0];
         }
     }
+}
+
+TEST_F(RYLevelPackTest, ALinkThatLeadsOutsideIsRefusedToo) {
+    write("secret.txt", "not a level\n");
+    write("pack/Levels/Real.txt", "Level: Real\n");
+    fs::create_directories(root / "pack/Levels");
+    fs::create_symlink(root / "secret.txt", root / "pack/Secret.txt");
+    fs::create_symlink(root / "pack/Levels/Real.txt", root / "pack/Alias.txt");
+    write("pack/Level List.txt", "Alias.txt\n");
+    RYLevelPack pack;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(pack.load(at("pack"), errors)); // a link within the pack is fine
+    write("pack/Level List.txt", "Alias.txt\nSecret.txt\n");
+    EXPECT_FALSE(pack.load(at("pack"), errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"Secret.txt\" leads outside the pack through a link"),
+              std::string::npos)
+        << errors[0];
+    std::string error;
+    EXPECT_FALSE(pack.add(at("pack/Secret.txt"), error));
+    EXPECT_NE(error.find("leads outside the pack through a link"), std::string::npos) << error;
 }
 
 TEST_F(RYLevelPackTest, NamesItsLevelsAndSolutionsInsideTheFolder) {
@@ -187,16 +207,11 @@ TEST_F(RYLevelPackTest, MoveAndRemoveKeepTheOrderAndTheFiles) {
         List order;
         bool allDone;
     } cases[] = {
-        {"m02", {"B", "C", "A", "D"}, true},
-        {"m30", {"D", "A", "B", "C"}, true},
-        {"m11", {"A", "B", "C", "D"}, true},
-        {"m12m21", {"A", "B", "C", "D"}, true},
-        {"r0", {"B", "C", "D"}, true},
-        {"r3r0", {"B", "C"}, true},
-        {"m04", {"A", "B", "C", "D"}, false},
-        {"m40", {"A", "B", "C", "D"}, false},
-        {"r4", {"A", "B", "C", "D"}, false},
-        {"r0r0r0r0r0", {}, false},
+        {"m02", {"B", "C", "A", "D"}, true},  {"m30", {"D", "A", "B", "C"}, true},
+        {"m11", {"A", "B", "C", "D"}, true},  {"m12m21", {"A", "B", "C", "D"}, true},
+        {"r0", {"B", "C", "D"}, true},        {"r3r0", {"B", "C"}, true},
+        {"m04", {"A", "B", "C", "D"}, false}, {"m40", {"A", "B", "C", "D"}, false},
+        {"r4", {"A", "B", "C", "D"}, false},  {"r0r0r0r0r0", {}, false},
     };
     for (const auto& c : cases) {
         RYLevelPack pack;
@@ -247,6 +262,15 @@ TEST_F(RYLevelPackTest, SavingGoesThroughANewFileAndLeavesTheOldOneOnFailure) {
     ASSERT_TRUE(pack.writeSolution(1, "seed 2\n", error)) << error;
     EXPECT_EQ(read("pack/Solutions/Two.replay"), "seed 2\n");
     EXPECT_FALSE(pack.writeSolution(2, "seed 3\n", error));
+
+    // A link planted where the new list is written is replaced, not
+    // written through.
+    write("victim.txt", "keep me\n");
+    fs::create_symlink(root / "victim.txt", root / "pack/Level List.txt.new");
+    ASSERT_TRUE(pack.save(error)) << error;
+    EXPECT_EQ(read("victim.txt"), "keep me\n");
+    EXPECT_EQ(read("pack/Level List.txt"), "New.txt\nLevels\\Two.txt\n");
+    EXPECT_FALSE(fs::is_symlink(root / "pack/Level List.txt"));
 
     // A save that cannot write its new file (here a folder stands in its
     // way) fails, saying so, and the old list is whole.

@@ -66,10 +66,12 @@ TEST(PackSolution, TheOpeningIsMadeForTheLevelsPlace) {
     } cases[] = {
         // The level's keys came 4 and 34 frames after its start (frame 6).
         {0, 2, {"1:d:return", "1:u:return", "2:d:return", "2:u:return", "6:d:up", "36:u:up"}},
-        {1, 3,
+        {1,
+         3,
          {"1:d:return", "1:u:return", "2:d:return", "2:u:return", "3:d:f6", "3:u:f6", "7:d:up",
           "37:u:up"}},
-        {2, 3,
+        {2,
+         3,
          {"1:d:return", "1:u:return", "2:d:return", "2:u:return", "3:d:f6", "3:u:f6", "3:d:f6",
           "3:u:f6", "7:d:up", "37:u:up"}},
     };
