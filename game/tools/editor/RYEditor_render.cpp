@@ -132,10 +132,13 @@ std::vector<Panel> editPanels(const RYEditor& e) {
                                   warningColour);
     for (const std::string& text : e.notices)
         bottom.lines.emplace_back(fitted(text, 1.94f), white);
-    bottom.lines.emplace_back(fitted(std::string("arrows PgUp PgDn move  , . palette  Enter place  "
-                                                 "Del remove  f fill  u r undo redo  F2 save  "
-                                                 "F5 play  k keep") +
-                                         (e.hasPack ? "  F3 pack" : ""),
+    bottom.lines.emplace_back(
+        fitted("arrows PgUp PgDn: cursor   a d w s: camera   , .: palette   Tab + -: its setting",
+               1.94f),
+        grey);
+    bottom.lines.emplace_back(fitted(std::string("Enter place   Del remove   f f fill   u r undo "
+                                                 "redo   F2 save   F5 play   k keep") +
+                                         (e.hasPack ? "   F3 pack" : "") + "   Esc quit",
                                      1.94f),
                               grey);
     bottom.top = -1.0f + lineStep * static_cast<float>(bottom.lines.size()) + 0.02f;
