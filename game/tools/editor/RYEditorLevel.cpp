@@ -12,6 +12,15 @@ namespace {
 const char* const colourNames[] = {"red",   "blue", "green",  "yellow", "grey",
                                    "black", "goal", "target", "unnamed"};
 
+// A grid coordinate of a help sign's point; a point beyond any cell (a file
+// may put one anywhere) is held at a cell far outside the grid.
+int gridCellOf(float value) {
+    constexpr float limit = 1.0e6f;
+    if (!(value > -limit)) return -static_cast<int>(limit);
+    if (!(value < limit)) return static_cast<int>(limit);
+    return static_cast<int>(std::floor(value));
+}
+
 bool occupies(const RYEditorObject& object) {
     return object.kind != RYEditorObject::Kind::HelpSign;
 }
@@ -20,9 +29,9 @@ bool occupies(const RYEditorObject& object) {
 
 void RYEditorObject::cell(int& cx, int& cy, int& cz) const {
     if (kind == Kind::HelpSign) {
-        cx = static_cast<int>(std::floor(a));
-        cy = static_cast<int>(std::floor(b));
-        cz = static_cast<int>(std::floor(c));
+        cx = gridCellOf(a);
+        cy = gridCellOf(b);
+        cz = gridCellOf(c);
         return;
     }
     cx = x;

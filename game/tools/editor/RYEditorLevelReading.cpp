@@ -4,7 +4,8 @@
 #include "game/tools/editor/RYEditorLevelReading.h"
 
 #include <algorithm> // Required for: std::stable_sort
-#include <cmath>     // Required for: std::nextafter
+#include <cfloat>    // Required for: FLT_MAX
+#include <cmath>     // Required for: std::nextafter, std::isinf
 #include <fstream>
 #include <iterator>
 
@@ -17,6 +18,9 @@ namespace {
 
 float gridOf(float world) {
     const float cell = RYLevelFileReader::cellSize;
+    // A grid value so large that 30 times it overflows: the largest float
+    // overflows the same way.
+    if (std::isinf(world)) return world > 0.0f ? FLT_MAX : -FLT_MAX;
     const float first = world / cell;
     float up = first, down = first;
     for (int step = 0; step < 8; ++step) {

@@ -286,11 +286,16 @@ bool RYEditor::pickCell(int x, int y, int cell[3]) const {
     if (std::fabs(d[1]) < 1e-6f) return false;
     const float t = (plane - eye.y) / d[1];
     if (t <= 0.0f) return false;
-    cell[0] = static_cast<int>(std::floor((eye.x + t * d[0]) / 30.0f));
-    cell[1] = static_cast<int>(std::floor((eye.z + t * d[2]) / 30.0f));
+    // Compared as floats first: a ray that nearly grazes the plane meets it
+    // farther away than any whole number reaches.
+    const float gx = std::floor((eye.x + t * d[0]) / 30.0f);
+    const float gy = std::floor((eye.z + t * d[2]) / 30.0f);
+    const float low = -cursorMargin, high = gridCells - 1 + cursorMargin;
+    if (!(gx >= low && gx <= high && gy >= low && gy <= high)) return false;
+    cell[0] = static_cast<int>(gx);
+    cell[1] = static_cast<int>(gy);
     cell[2] = cursor[2];
-    const int low = -cursorMargin, high = gridCells - 1 + cursorMargin;
-    return cell[0] >= low && cell[0] <= high && cell[1] >= low && cell[1] <= high;
+    return true;
 }
 
 void RYEditor::moveCursor(int forward, int right, int up) {
