@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>  // Required for: std::clamp
 #include <cmath>      // Required for: std::floor
 #include <cstdlib>    // Required for: mkdtemp, getenv
 #include <ctime>      // Required for: time, the test-play's seed as the game takes it
@@ -129,9 +130,12 @@ bool RYEditor::openLevel(const std::string& path) {
     marking = false;
     for (const RYEditorObject& object : level.objects)
         if (object.kind == RYEditorObject::Kind::Player) {
-            cursor[0] = object.x;
-            cursor[1] = object.y;
-            cursor[2] = object.z;
+            // A start outside the cursor's reach (a file may put it anywhere)
+            // leaves the cursor at the nearest cell it can reach.
+            const int low = -cursorMargin, high = gridCells - 1 + cursorMargin;
+            cursor[0] = std::clamp(object.x, low, high);
+            cursor[1] = std::clamp(object.y, low, high);
+            cursor[2] = std::clamp(object.z, 0, gridLayers - 1 + cursorMargin);
         }
     // The work file exists from here on: the scene's load reads it too.
     refresh();

@@ -3,6 +3,7 @@
 // happened to be a keyword ("x") would be read as one.
 #include "game/tools/editor/RYLevelScriptWriter.h"
 
+#include <cstdint>
 #include <cstdio> // Required for: std::snprintf
 #include <sstream>
 
@@ -26,7 +27,9 @@ void typeItem(std::ostream& out, const std::string& type) {
     if (!type.empty()) out << " " << type;
 }
 
-bool sameBlock(const RYEditorObject& object, int colour, int x, int y, int z) {
+// Cells are compared in 64 bits: a file may put a block at the largest
+// whole number, and the cell after it is no int.
+bool sameBlock(const RYEditorObject& object, int colour, int64_t x, int64_t y, int64_t z) {
     return object.kind == RYEditorObject::Kind::Block && object.colour == colour && object.x == x &&
            object.y == y && object.z == z;
 }
@@ -38,8 +41,8 @@ size_t boxAt(const std::vector<RYEditorObject>& objects, size_t first, int exten
     const int colour = start.colour;
     const size_t n = objects.size();
     auto matches = [&](size_t index, int dx, int dy, int dz) {
-        return index < n &&
-               sameBlock(objects[index], colour, start.x + dx, start.y + dy, start.z + dz);
+        return index < n && sameBlock(objects[index], colour, int64_t{start.x} + dx,
+                                      int64_t{start.y} + dy, int64_t{start.z} + dz);
     };
     int nz = 1;
     while (matches(first + nz, 0, 0, nz))
@@ -136,9 +139,10 @@ std::string writeLevelScript(const RYEditorLevel& level) {
             int extent[3];
             const size_t count = boxAt(objects, i, extent);
             if (count > 1) {
-                out << "Fill_Area " << object.x << " to " << object.x + extent[0] - 1 << " "
-                    << object.y << " to " << object.y + extent[1] - 1 << " " << object.z << " to "
-                    << object.z + extent[2] - 1 << " " << colourWord(object.colour) << "\n";
+                out << "Fill_Area " << object.x << " to " << int64_t{object.x} + extent[0] - 1
+                    << " " << object.y << " to " << int64_t{object.y} + extent[1] - 1 << " "
+                    << object.z << " to " << int64_t{object.z} + extent[2] - 1 << " "
+                    << colourWord(object.colour) << "\n";
                 i += count;
                 continue;
             }

@@ -90,6 +90,8 @@ TEST(EditorLevel, HandWrittenFormsReadBackAsTheirObjects) {
                                                        "Texture 9.7 2.1 1.33 40.5 help\n"
                                                        "Texture 1 1 1 45\n"
                                                        "Texture 1e38 -2e37 1e-30 1e30 far\n"
+                                                       "Create_Block 2147483647 0 2147483646\n"
+                                                       "Create_Block 2147483647 0 2147483647\n"
                                                        "hero 1 1 0 ammo 5 -2 3000\n"
                                                        "a note to myself\n"
                                                        "brox 2 2 1 ammo 1 2 3\n"

@@ -199,7 +199,9 @@ TEST_F(EditorSession, BadAndHandWrittenFilesAreShownAndLeftAsTheyWere) {
          "Written by hand: saving writes the editor's own form"},
         {"binary.txt",
          std::string("\x00\xff\xfe Create_Block\x01 9999999999 -5\n\x7f", 28) +
-             "For 0 to 2147483647\nFor 0 to 2147483647\nblock x+loop_count\n",
+             "For 0 to 2147483647\nFor 0 to 2147483647\nblock x+loop_count\n"
+             "goal 2147483647 0 2147483646 2147483647\n"
+             "brox 2147483647 -2147483647 9 ammo 1 1 1\n",
          "file line="},
         {"empty.txt", "", "file no player command"},
     };
