@@ -361,7 +361,8 @@ void RYEditor::changeLine(int step) {
         header.cameraTurns = ((header.cameraTurns + step) % 4 + 4) % 4;
         break;
     case RYEditorPalette::Line::Height:
-        header.height = std::clamp(header.height + step, 1, 20);
+        // A file may hold any height; the steps are taken within 1 to 20.
+        header.height = std::clamp(std::clamp(header.height, 1, 20) + step, 1, 20);
         break;
     default:
         return;
