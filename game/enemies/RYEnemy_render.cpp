@@ -27,7 +27,10 @@ QXOBJData* RYEnemy::model() const {
     case elevator:
         return YellowBlockModel;
     case blob:
-        return BlobModel ? BlobModel : PurpleBlockModel;
+        // A Blob.obj that is missing or empty still leaves a slot, with no
+        // vertices: the purple block stands in, or the blob would be invisible.
+        return BlobModel != nullptr && BlobModel->dataSet.vertexCount > 0 ? BlobModel
+                                                                          : PurpleBlockModel;
     default:
         return GreenBlockModel;
     }

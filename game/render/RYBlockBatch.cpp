@@ -108,7 +108,7 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
         auto* block = dynamic_cast<RYBlock*>(entry.second);
         if (block == nullptr) continue;
         const QXOBJData* model = *blockModelSlot(block->colour);
-        int64_t cell[3];
+        int64_t cell[3] = {0, 0, 0}; // cellOf leaves it as is for a block at no sane place
         if (!isUnturned(*block) || !cellOf(*block, cell) || cell[0] < 0 || cell[0] >= cellsX ||
             cell[2] < 0 || cell[2] >= cellsZ) {
             loose.push_back(block);
@@ -161,7 +161,8 @@ void RYBlockBatch::update(RYWorld& world, float shadowHalf) {
             occupied.clear();
             for (size_t j = 0; j < used; ++j)
                 for (const RYBlock* block : chunks[j].blocks) {
-                    int64_t cell[3];
+                    // Every block in a chunk had its cell found when it was sorted in.
+                    int64_t cell[3] = {0, 0, 0};
                     cellOf(*block, cell);
                     occupied.insert(cellKey(cell[0], cell[1], cell[2]));
                 }
@@ -271,7 +272,7 @@ void RYBlockBatch::rebuild(Chunk& chunk, float shadowHalf) {
         const QXOBJData& model = **blockModelSlot(block.colour);
         const QXOBJClientVertexDataSet& from = model.dataSet;
         const std::vector<std::vector<uint8_t>>& sides = sidesOf(model);
-        int64_t cell[3];
+        int64_t cell[3] = {0, 0, 0}; // found when the block was sorted into this chunk
         cellOf(block, cell);
         const float p[3] = {block.position.x, block.position.y, block.position.z};
         for (int i = 0; i < 3; ++i) {

@@ -3,7 +3,7 @@
 // block colour.
 #include "game/render/RYFeedbackOverlay.h"
 
-#include <algorithm> // Required for: std::clamp, std::max
+#include <algorithm> // Required for: std::clamp, std::max, std::min
 
 #include "engine/math/QXVec4.h"
 #include "game/assets/RYAssets.h"
@@ -25,6 +25,11 @@ void drawPlate(const QXProgram& program, float left, float bottom, float right, 
                float alpha) {
     RYScreenText::drawImage(program, PlateTexture, left, bottom, right, top,
                             QXVec4(0.03f, 0.03f, 0.1f, 0.72f * alpha));
+}
+
+// 0 to 1 over the first frames, then 1: a piece that stays until it is put away.
+float fadeIn(int32_t age) {
+    return std::clamp(static_cast<float>(age + 1) / fadeInFrames, 0.0f, 1.0f);
 }
 
 // Ages a piece by one frame; false (and the piece ended) once it has run out.
@@ -51,6 +56,19 @@ void RYFeedbackOverlay::showTitle(int32_t number, const std::string& name) {
 
 void RYFeedbackOverlay::showLevelComplete() {
     bannerAge = 0;
+    bannerDemonstration = false;
+}
+
+void RYFeedbackOverlay::showDemonstrationOver() {
+    bannerAge = 0;
+    bannerDemonstration = true;
+}
+
+void RYFeedbackOverlay::showDown(bool down) {
+    if (!down)
+        downAge = -1;
+    else if (downAge < 0)
+        downAge = 0;
 }
 
 void RYFeedbackOverlay::showEnding(int32_t levelCount) {
@@ -59,14 +77,17 @@ void RYFeedbackOverlay::showEnding(int32_t levelCount) {
 }
 
 void RYFeedbackOverlay::endEnding() {
+    // The banner under it would only repeat, late, what the ending said.
+    if (endingAge >= 0) bannerAge = -1;
     endingAge = -1;
 }
 
 void RYFeedbackOverlay::draw(const QXProgram& program) {
-    if (advance(endingAge, endingFrames)) {
-        // Most of the screen: the level restarts behind it. Sizes are kept
-        // modest: on a software renderer every blended pixel counts.
-        const float a = fade(endingAge, endingFrames);
+    if (endingAge >= 0) {
+        // Most of the screen: the level waits behind it, at its start, until
+        // a key. Sizes are kept modest: on a software renderer every blended
+        // pixel counts.
+        const float a = fadeIn(endingAge);
         drawPlate(program, -0.78f, -0.6f, 0.78f, 0.62f, a * 1.2f);
         RYScreenText::drawCentred(program, "Congratulations!", 0.0f, 0.34f, 0.22f,
                                   QXVec4(1.0f, 0.8f, 0.25f, a));
@@ -81,7 +102,7 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         }
         RYScreenText::drawCentred(program, "Press any key to play on", 0.0f, -0.53f, 0.07f,
                                   QXVec4(0.8f, 0.8f, 0.85f, a));
-        endingAge += 1;
+        endingAge = std::min(endingAge + 1, fadeInFrames);
         // The banner and title would only crowd it.
         return;
     }
@@ -99,14 +120,23 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
     }
     if (advance(bannerAge, bannerFrames)) {
         const float a = fade(bannerAge, bannerFrames);
-        const char* const text = "Level complete!";
+        const char* const text = bannerDemonstration ? "Demonstration over" : "Level complete!";
         const float w = RYScreenText::width(text, 0.2f);
         drawPlate(program, -0.5f * w - 0.08f, 0.36f, 0.5f * w + 0.08f, 0.6f, a);
         RYScreenText::drawCentred(program, text, 0.0f, 0.38f, 0.2f, QXVec4(1.0f, 0.82f, 0.2f, a));
         bannerAge += 1;
     }
+    if (downAge >= 0) {
+        // In the middle, where the player looks, for the whole death delay.
+        const float a = fadeIn(downAge);
+        const char* const text = "Down! The level starts again";
+        const float w = RYScreenText::width(text, 0.12f);
+        drawPlate(program, -0.5f * w - 0.06f, 0.06f, 0.5f * w + 0.06f, 0.26f, a);
+        RYScreenText::drawCentred(program, text, 0.0f, 0.09f, 0.12f, QXVec4(1.0f, 0.45f, 0.4f, a));
+        downAge = std::min(downAge + 1, fadeInFrames);
+    }
     if (demonstration) {
-        const char* const text = "Demonstration - press any key to play";
+        const char* const text = "Demonstration - move, jump or fire to take over";
         const float w = RYScreenText::width(text, 0.085f);
         drawPlate(program, -0.5f * w - 0.04f, -0.47f, 0.5f * w + 0.04f, -0.37f, 1.0f);
         RYScreenText::drawCentred(program, text, 0.0f, -0.465f, 0.085f,

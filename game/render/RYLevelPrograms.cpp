@@ -10,6 +10,7 @@ namespace {
 const char* const shaderFolder = "Data\\Shaders\\";
 const char* const skyBase = "ry_sky";
 const char* const silhouetteBase = "ry_silhouette";
+const char* const beaconBase = "ry_beacon";
 
 QXProgram* build(const char* base) {
     const std::string path = std::string(shaderFolder) + base;
@@ -33,9 +34,14 @@ QXProgram* silhouetteProgram() {
     return program;
 }
 
+QXProgram* beaconProgram() {
+    static QXProgram* program = build(beaconBase);
+    return program;
+}
+
 std::vector<std::string> levelProgramFiles() {
     std::vector<std::string> files;
-    for (const char* base : {skyBase, silhouetteBase}) {
+    for (const char* base : {skyBase, silhouetteBase, beaconBase}) {
         files.push_back(std::string(shaderFolder) + base + ".vs");
         files.push_back(std::string(shaderFolder) + base + ".fs");
     }

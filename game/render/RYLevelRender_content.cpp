@@ -28,6 +28,7 @@
 #include "game/objects/RYBlastEffects.h"
 #include "game/objects/RYBlock.h"
 #include "game/objects/RYGameObject.h"
+#include "game/objects/RYObjectKind.h"
 #include "game/objects/RYParticlePool.h"
 #include "game/physics/RYPhysicsWorld.h"
 #include "game/render/RYBlockBatch.h"
@@ -65,6 +66,7 @@ constexpr float enemyDrawnScale = 1.6f;
 // stop allocating.
 std::vector<std::pair<RYGameObject*, const QXVec4*>> lastFigures;
 std::vector<const RYGameObject*> unbatchedObjects;
+std::vector<QXVec4> goalPlaces; // the goal blocks' centres, for their beacons
 
 // Half the side of the shadow box: well inside the block models' faces (at
 // 15), so a block never shadows itself.
@@ -295,9 +297,14 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
     helpSymbolSpinAngle += spinStep;
     lastFigures.clear();
     unbatchedObjects.clear();
+    goalPlaces.clear();
     for (const auto& entry : world.objects) {
         RYGameObject* object = entry.second;
-        if (object == nullptr || dynamic_cast<RYBlock*>(object) != nullptr) continue;
+        if (object == nullptr) continue;
+        if (dynamic_cast<RYBlock*>(object) != nullptr) {
+            if (object->kind == RYObjectKind::GoalBlock) goalPlaces.push_back(object->position);
+            continue;
+        }
         if (pass == RYContentPass::Lit) {
             unbatchedObjects.push_back(object);
             if (object == world.playerObject) {
@@ -403,6 +410,13 @@ void drawLevelContent(RYWorld& world, QXTransformations& transformations, QXProg
             transformations.bindMatrixLocations(program);
         }
         figure.first->render(transformations, program);
+    }
+
+    // The goal's light goes over the opaque content, through what hides it.
+    if (pass == RYContentPass::Lit && !goalPlaces.empty()) {
+        drawGoalBeacons(goalPlaces, transformations);
+        program.use();
+        transformations.bindMatrixLocations(program);
     }
 
     // Particles glow and live a second: their shadows would be specks under a

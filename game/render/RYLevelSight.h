@@ -1,7 +1,7 @@
 // What keeps the level readable on top of its content: the sky drawn behind
-// the arena in the level's mood, and the silhouettes of the figures that
-// blocks hide from the camera. Both draw in the lit pass only and change no
-// state of the game.
+// the arena in the level's mood, the silhouettes of the figures that blocks
+// hide from the camera, and the beacon of light that shows where the goal is. Both draw in the lit
+// pass only and change no state of the game.
 #pragma once
 
 #include <vector>
@@ -36,3 +36,10 @@ bool figureMayBeHidden(const RYPhysicsGrid* grid, const std::vector<const RYGame
 // so the figure's own front never hides its back. Leaves the silhouette
 // program current: the caller makes its own program current again.
 void drawSilhouette(RYGameObject& figure, QXTransformations& transformations, const QXVec4& tint);
+
+// A soft column of light rising from each goal block at goals (their centres),
+// turned to face the eye of transformations, added to what is drawn. Seen
+// whole where nothing hides it and fainter through what does, so the goal can
+// be found from anywhere in the level. Call it after the opaque content.
+// Leaves the beacon program current and puts back the pass's settings.
+void drawGoalBeacons(const std::vector<QXVec4>& goals, QXTransformations& transformations);

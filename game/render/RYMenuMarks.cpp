@@ -14,21 +14,26 @@ namespace {
 
 constexpr float aspect = 600.0f / 800.0f; // NDC x per NDC y for a square in pixels
 
-struct Rectangle {
-    float left, bottom, right, top;
-};
-
-// A square of height size at the right end of a band, centred on it
-// vertically, clear of the item's centred text.
-Rectangle atBandEnd(const QXVec4& low, const QXVec4& high, float size) {
-    const float cy = 0.5f * (low.y + high.y);
-    const float right = high.x - 0.008f;
-    return {right - size * aspect, cy - 0.5f * size, right, cy + 0.5f * size};
-}
-
 bool hasBand(const std::vector<QXVec4>* lows, const std::vector<QXVec4>* highs, int32_t item) {
     return lows != nullptr && highs != nullptr && item >= 0 &&
            item < static_cast<int32_t>(std::min(lows->size(), highs->size()));
+}
+
+// Under the grid and its Back item, on the screen's bottom edge: the
+// highlighted level's number and name (the name as its file's "Level" line
+// has it). Nothing while Back is highlighted or the name is not known.
+void drawSelectedLevelName(const QXProgram& program, const RYMenuState& state) {
+    const int32_t k = state.selectedCell;
+    if (state.levelNames == nullptr || k < 0 || k >= RYMenuMarks::levelCellCount ||
+        k >= static_cast<int32_t>(state.levelNames->size()) || (*state.levelNames)[k].empty())
+        return;
+    constexpr float height = 0.065f, bottom = -0.985f;
+    const std::string text = "Level " + std::to_string(k + 1) + ":  " + (*state.levelNames)[k];
+    const float half = 0.5f * std::min(RYScreenText::width(text, height), 1.9f);
+    RYScreenText::drawImage(program, PlateTexture, -half - 0.03f, bottom - 0.005f, half + 0.03f,
+                            bottom + height + 0.01f, QXVec4(0.02f, 0.02f, 0.08f, 0.8f));
+    RYScreenText::drawCentred(program, text, 0.0f, bottom, height,
+                              QXVec4(1.0f, 0.86f, 0.45f, 1.0f));
 }
 
 // The cells do not overlap, so the marks go in three batches (the covers,
@@ -50,12 +55,18 @@ void drawLevelCells(const QXProgram& program, const RYMenuState& state) {
             continue;
         }
         plates.add(low.x, low.y, high.x, high.y);
-        const Rectangle lock = atBandEnd(low, high, 0.5f * (high.y - low.y));
-        locks.add(lock.left, lock.bottom, lock.right, lock.top);
+        // On the cell's top right corner, half outside it: the label
+        // ("Level 14") is centred and fills most of the cell's width, so a
+        // lock inside the cell's end would cover the last digit.
+        const float size = 0.4f * (high.y - low.y);
+        const float cx = high.x - 0.6f * size * aspect, cy = high.y;
+        locks.add(cx - 0.5f * size * aspect, cy - 0.5f * size, cx + 0.5f * size * aspect,
+                  cy + 0.5f * size);
     }
     covers.draw(program);
     plates.draw(program);
     locks.draw(program);
+    drawSelectedLevelName(program, state);
 }
 
 void drawDifficulty(const QXProgram& program, const RYMenuState& state) {
@@ -90,23 +101,10 @@ void drawDifficultySetting(const QXProgram& program, const RYMenuState& state) {
                        0.1f, QXVec4(0.9f, 0.92f, 1.0f, 1.0f));
 }
 
-void drawVolumeBar(const QXProgram& program, const char* label, int32_t volume, float bottom) {
-    constexpr float height = 0.09f, left = -0.3f, right = 0.42f;
-    const QXVec4 text(0.9f, 0.92f, 1.0f, 1.0f);
-    RYScreenText::draw(program, label, -0.72f, bottom - 0.01f, 0.1f, text);
-    RYScreenText::drawImage(program, PlateTexture, left, bottom, right, bottom + height,
-                            QXVec4(0.02f, 0.02f, 0.08f, 0.85f));
-    const float share = static_cast<float>(std::clamp(volume, 0, 128)) / 128.0f;
-    if (share > 0.0f)
-        RYScreenText::drawImage(program, PlateTexture, left, bottom, left + share * (right - left),
-                                bottom + height, QXVec4(1.0f, 0.7f, 0.2f, 1.0f));
-    RYScreenText::draw(program, std::to_string(std::clamp(volume, 0, 128)), right + 0.04f,
-                       bottom - 0.01f, 0.1f, text);
-}
-
 void drawVolumes(const QXProgram& program, const RYMenuState& state, float top) {
-    drawVolumeBar(program, "Music", state.musicVolume, top);
-    drawVolumeBar(program, "Effects", state.effectsVolume, top - 0.15f);
+    RYMenuMarks::drawVolumeBar(program, "Music", state.musicVolume, {-0.72f, -0.3f, 0.42f, top});
+    RYMenuMarks::drawVolumeBar(program, "Effects", state.effectsVolume,
+                               {-0.72f, -0.3f, 0.42f, top - 0.15f});
 }
 
 } // namespace
@@ -138,4 +136,23 @@ void RYMenuMarks::draw(const QXProgram& program, const RYMenuState& state) {
         }
         break;
     }
+}
+
+void RYMenuMarks::drawVolumeBar(const QXProgram& program, const char* label, int32_t volume,
+                                const RYVolumeBarLayout& layout, float alpha) {
+    const QXVec4 text(0.9f, 0.92f, 1.0f, alpha);
+    const float bottom = layout.bottom, top = layout.bottom + layout.height;
+    // The text's top level with the bar's.
+    const float textBottom = top - layout.textHeight;
+    RYScreenText::draw(program, label, layout.labelLeft, textBottom, layout.textHeight, text);
+    RYScreenText::drawImage(program, PlateTexture, layout.left, bottom, layout.right, top,
+                            QXVec4(0.02f, 0.02f, 0.08f, 0.85f * alpha));
+    const int32_t shown = std::clamp(volume, 0, 128);
+    const float share = static_cast<float>(shown) / 128.0f;
+    if (share > 0.0f)
+        RYScreenText::drawImage(program, PlateTexture, layout.left, bottom,
+                                layout.left + share * (layout.right - layout.left), top,
+                                QXVec4(1.0f, 0.7f, 0.2f, alpha));
+    RYScreenText::draw(program, std::to_string(shown), layout.right + 0.04f, textBottom,
+                       layout.textHeight, text);
 }

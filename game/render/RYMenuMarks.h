@@ -1,7 +1,8 @@
 // What the menu images cannot show because it changes while the game runs,
 // drawn over the menu image and under the highlight band: on the level
-// select a lock over levels not reached yet and a cover over the cells
-// beyond the level list; on the difficulty screen a mark at the setting in
+// select a lock on the corner of each level not reached yet (clear of its
+// number), a cover over the cells beyond the level list and the highlighted
+// level's name under the grid; on the difficulty screen a mark at the setting in
 // use, and on the settings screen the same mark with the setting's name
 // beside the Difficulty item, so a choice shows as soon as the settings
 // screen comes back; on the volume screens each screen's name and the music and effects
@@ -10,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/QXVec4.h"
@@ -29,8 +31,18 @@ struct RYMenuState {
     const std::vector<QXVec4>* levelCellHighs = nullptr;
     const std::vector<QXVec4>* difficultyLows = nullptr;
     const std::vector<QXVec4>* difficultyHighs = nullptr;
-    const std::vector<QXVec4>* settingsLows = nullptr; // the settings screen's, Difficulty first
+    int32_t selectedCell = -1;                            // the level select's highlighted cell
+    const std::vector<std::string>* levelNames = nullptr; // by cell; empty or missing: none known
+    const std::vector<QXVec4>* settingsLows = nullptr;    // the settings screen's, Difficulty first
     const std::vector<QXVec4>* settingsHighs = nullptr;
+};
+
+// Where a volume bar stands (normalised device coordinates): its label from
+// labelLeft, the bar from left to right, its number after it.
+struct RYVolumeBarLayout {
+    float labelLeft, left, right, bottom;
+    float height = 0.09f;    // the bar's
+    float textHeight = 0.1f; // the label's and the number's
 };
 
 struct RYMenuMarks {
@@ -47,4 +59,9 @@ struct RYMenuMarks {
     static constexpr int32_t levelCellCount = 32;
 
     static void draw(const QXProgram& program, const RYMenuState& state);
+    // A volume (0 to 128, as SDL_mixer has it) as a bar with its label and
+    // number, all faded by alpha: the volume screens' bars, and the HUD's
+    // while a volume key is pressed in play.
+    static void drawVolumeBar(const QXProgram& program, const char* label, int32_t volume,
+                              const RYVolumeBarLayout& layout, float alpha = 1.0f);
 };

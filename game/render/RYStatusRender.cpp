@@ -26,9 +26,27 @@ struct CounterPlace {
     QXVec4 tint;
 };
 // Gray, destroy and red ammunition, right-aligned to the screen's top right.
-const CounterPlace counterPlaces[3] = {{0.85f, 0.9f, QXVec4(0.0f, 0.0f, 1.0f, 1.0f)},
-                                       {0.85f, 0.8f, QXVec4(0.5f, 0.5f, 0.5f, 1.0f)},
-                                       {0.85f, 0.7f, QXVec4(1.0f, 0.5f, 0.0f, 1.0f)}};
+// Light tints of the missiles' colours: the digits (white to light grey)
+// multiplied by them keep a contrast of at least 4.5:1 on the dark plate; a
+// pure blue or a mid grey would not (1.7:1, 3.6:1).
+const CounterPlace counterPlaces[3] = {{0.85f, 0.9f, QXVec4(0.55f, 0.78f, 1.0f, 1.0f)},
+                                       {0.85f, 0.8f, QXVec4(0.82f, 0.82f, 0.85f, 1.0f)},
+                                       {0.85f, 0.7f, QXVec4(1.0f, 0.62f, 0.18f, 1.0f)}};
+// A counter flashed by a shot without its ammunition: its digits turn this
+// warning red and a red glow lies behind its row, both fading out.
+const QXVec4 flashTint(1.0f, 0.32f, 0.26f, 1.0f);
+const QXVec4 flashGlow(0.9f, 0.12f, 0.08f, 0.55f);
+
+// The menu images drawn over the paused level, and how dark it is shown: dim
+// enough for the panel's text, light enough to see where the player stands.
+constexpr int32_t pauseImage = 6;
+constexpr int32_t pauseSettingsImage = 7;
+constexpr float backdropDim = 0.45f;
+
+// A volume key's bar: top middle, between the heart and the counters, on a
+// plate of its own (left, bottom, right, top).
+const float volumePlate[4] = {-0.46f, 0.77f, 0.4f, 0.93f};
+const RYVolumeBarLayout volumeBar{-0.42f, -0.13f, 0.22f, 0.81f, 0.08f, 0.085f};
 constexpr float digitWidth = 0.05f;
 constexpr float digitHeight = 0.1f;
 
@@ -95,6 +113,8 @@ void RYStatusRender::drawMenu(int32_t menuImage, const QXVec4& highlightLow,
     const bool known = menuImage >= 0 && menuImage < menuTextureCount;
     menuQuad.setImage(known ? MenuTextures[menuImage] : nullptr, white);
     menuQuad.setCorners(QXVec4(-1.0f, -1.0f, 0.0f, 1.0f), QXVec4(1.0f, 1.0f, 0.0f, 1.0f));
+    if (menuImage == pauseImage || menuImage == pauseSettingsImage)
+        backdrop.draw(*program, backdropDim);
     drawIfTextured(menuQuad, *program);
     if (marks != nullptr) RYMenuMarks::draw(*program, *marks);
     // The start screen has nothing to select.
@@ -133,8 +153,24 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
     showDigits(grayAmmo, &digitQuads[0]);
     showDigits(destroyAmmo, &digitQuads[3]);
     showDigits(redAmmo, &digitQuads[6]);
-    for (int32_t counter = 0; counter < 3; ++counter)
-        drawCounter(&digitQuads[3 * counter], *program);
+    for (int32_t counter = 0; counter < 3; ++counter) {
+        QXScreenImage* quads = &digitQuads[3 * counter];
+        const float flash = flashStrength(counter);
+        if (flash > 0.0f) {
+            const CounterPlace& place = counterPlaces[counter];
+            QXVec4 glow = flashGlow;
+            glow.w *= flash;
+            RYScreenText::drawImage(*program, PlateTexture, place.x - 0.29f, place.y, 1.0f,
+                                    place.y + digitHeight, glow);
+        }
+        const QXVec4& calm = counterPlaces[counter].tint;
+        for (int32_t k = 0; k < 3; ++k)
+            for (int c = 0; c < 3; ++c)
+                quads[k].tint.elements[c] =
+                    calm.elements[c] + (flashTint.elements[c] - calm.elements[c]) * flash;
+        drawCounter(quads, *program);
+        if (flashAges[counter] >= 0 && ++flashAges[counter] >= flashFrames) flashAges[counter] = -1;
+    }
 
     for (RYStatusOverlay& overlay : overlays) {
         if (!overlay.active) continue;
@@ -152,7 +188,30 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
                 static_cast<float>(2 * overlay.duration - overlay.counter) / duration;
         drawIfTextured(overlay.quad, *program);
     }
+    drawVolume(*program);
     feedback.draw(*program);
+}
+
+void RYStatusRender::showVolume(VolumeShown which, int32_t volume) {
+    volumeShown = which;
+    volumeValue = volume;
+    volumeAge = 0;
+}
+
+void RYStatusRender::drawVolume(const QXProgram& program) {
+    if (volumeAge < 0) return;
+    if (volumeAge >= volumeFrames) {
+        volumeAge = -1;
+        return;
+    }
+    // Whole at once, fading out over its last third.
+    const float alpha = std::min(1.0f, 3.0f * static_cast<float>(volumeFrames - volumeAge) /
+                                           static_cast<float>(volumeFrames));
+    RYScreenText::drawImage(program, PlateTexture, volumePlate[0], volumePlate[1], volumePlate[2],
+                            volumePlate[3], QXVec4(0.03f, 0.03f, 0.1f, 0.8f * alpha));
+    RYMenuMarks::drawVolumeBar(program, volumeShown == MusicVolume ? "Music" : "Effects",
+                               volumeValue, volumeBar, alpha);
+    volumeAge += 1;
 }
 
 void RYStatusRender::showHelpImage(QXTexture2D* texture) {
@@ -162,6 +221,21 @@ void RYStatusRender::showHelpImage(QXTexture2D* texture) {
     overlay.active = true;
     overlay.quad.setCorners(QXVec4(-1.0f, -1.0f, 0.0f, 1.0f), QXVec4(1.0f, -0.5f, 0.0f, 1.0f));
     overlay.quad.setImage(texture, white);
+}
+
+void RYStatusRender::clearHelpImages() {
+    for (RYStatusOverlay& overlay : overlays)
+        overlay.active = false;
+}
+
+void RYStatusRender::flashCounter(int32_t counter) {
+    if (counter >= 0 && counter < 3) flashAges[counter] = 0;
+}
+
+float RYStatusRender::flashStrength(int32_t counter) const {
+    if (counter < 0 || counter >= 3 || flashAges[counter] < 0) return 0.0f;
+    // Full at once, then down to nothing over the flash's frames: one flash.
+    return 1.0f - static_cast<float>(flashAges[counter]) / flashFrames;
 }
 
 void RYStatusRender::showDigits(int32_t value, QXScreenImage* quads) {

@@ -1,6 +1,9 @@
-// The keys while a demonstration plays: any key the player presses ends it
-// and restarts the level for them; the key then does what it does in play
-// (so a held arrow walks on, Escape pauses), except h, which only ends it.
+// The keys while a demonstration plays. A movement, jump or fire key takes
+// the level over where it stands: the demonstration ends, nothing restarts,
+// and the key does what it does in play. h ends it and restarts the level;
+// a and d are ignored (the demonstration walks relative to its camera);
+// every other key acts as in play (F12, F5 and F6 restart or change the
+// level, which ends the demonstration; Escape pauses it with the level).
 #pragma once
 
 #include "engine/runtime/QXInput.h"
@@ -11,6 +14,6 @@ struct RYDemonstrationInput : QXInput {
     RYLevelScene* scene = nullptr; // not owned
 
     void keyDown(int sym) override;
-    void keyUp(int sym) override; // a release in play's sense: held keys let go
+    void keyUp(int sym) override; // the view-height keys let go; play keys are the demonstration's
     void quit() override;         // the scene's result := -1
 };

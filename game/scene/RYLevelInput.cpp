@@ -16,6 +16,13 @@ bool isTurnKey(int sym) {
     return sym >= SDLK_RSHIFT && sym <= SDLK_LCTRL;
 }
 
+// The fire keys: a shot without ammunition clicks dry (the player's fire)
+// and flashes the empty counter (0 gray, 1 destroy, 2 red, top down).
+void fire(RYLevelScene& scene, int32_t colour, int32_t ammo, int32_t counter) {
+    if (ammo <= 0) scene.statusRender.flashCounter(counter);
+    scene.player.fire(colour);
+}
+
 } // namespace
 
 void RYLevelInput::keyDown(int sym) {
@@ -50,13 +57,13 @@ void RYLevelInput::pressKey(int sym) {
         break;
     case SDLK_RETURN:
     case SDLK_z:
-        player.fire(RYMainCharacter::grayColour);
+        fire(*scene, RYMainCharacter::grayColour, player.grayAmmo, 0);
         break;
     case SDLK_c:
-        player.fire(RYMainCharacter::redColour);
+        fire(*scene, RYMainCharacter::redColour, player.redAmmo, 2);
         break;
     case SDLK_x:
-        player.fire(RYMainCharacter::destroyColour);
+        fire(*scene, RYMainCharacter::destroyColour, player.destroyAmmo, 1);
         break;
     case SDLK_a:
         camera.turn(-RYCamera::quarterTurn);
@@ -80,22 +87,29 @@ void RYLevelInput::pressKey(int sym) {
             // the menus were last left from another screen.
             scene->highlightLow = pause.lowerCorner(pause.selection);
             scene->highlightHigh = pause.upperCorner(pause.selection);
+            // The frame just shown, behind the pause screens.
+            const QXTransformations& view = scene->levelRender.transformations;
+            scene->statusRender.backdrop.keep(view.screenWidth, view.screenHeight);
         }
         break;
     case SDLK_PLUS:
     case SDLK_EQUALS:
         musicUp();
+        scene->statusRender.showVolume(RYStatusRender::MusicVolume, musicVolume());
         break;
     case SDLK_MINUS:
         musicDown();
+        scene->statusRender.showVolume(RYStatusRender::MusicVolume, musicVolume());
         break;
     case SDLK_0:
         effectsUp();
         playSound(volumeSampleSound);
+        scene->statusRender.showVolume(RYStatusRender::EffectsVolume, effectsVolume());
         break;
     case SDLK_9:
         effectsDown();
         playSound(volumeSampleSound);
+        scene->statusRender.showVolume(RYStatusRender::EffectsVolume, effectsVolume());
         break;
     case SDLK_m:
         if (scene->music != nullptr) toggleMusicPause(scene->music);

@@ -11,6 +11,7 @@
 #include "engine/runtime/QXStartupStamps.h"
 #include "game/assets/RYAssets.h"
 #include "game/scene/RYLevelSceneInputObserver.h"
+#include "game/script/RYLevelFileReader.h"
 
 // The level pass is built before the world (the members' order) and only
 // keeps its address; nothing is drawn before load.
@@ -57,8 +58,11 @@ void RYLevelScene::render() {
     if (inMenu) {
         const RYMenuState marks = menuMarks(menuImage);
         statusRender.drawMenu(menuImage, highlightLow, highlightHigh, &marks);
-    } else
+    } else {
+        // Down from the fatal hit until the level restarts (the death delay).
+        statusRender.feedback.showDown(player.dying);
         statusRender.drawHud(player.health, player.grayAmmo, player.destroyAmmo, player.redAmmo);
+    }
     statusRender.end();
     if (!inMenu && renderScale.automatic) {
         // The cost is taken up to the end of the drawing, not of the swap: a
@@ -76,6 +80,14 @@ void RYLevelScene::render() {
     }
 }
 
+void RYLevelScene::rememberLevelName() {
+    if (world.levelFileReader == nullptr || currentLevel < 0 ||
+        currentLevel >= static_cast<int32_t>(levelFiles.size()))
+        return;
+    levelNames.resize(levelFiles.size());
+    levelNames[currentLevel] = world.levelFileReader->levelName;
+}
+
 RYMenuState RYLevelScene::menuMarks(int32_t image) const {
     RYMenuState marks;
     marks.menuImage = image;
@@ -87,6 +99,8 @@ RYMenuState RYLevelScene::menuMarks(int32_t image) const {
     const RYMenuScreen& cells = menuScreens[RYMenuScreen::LevelSelect];
     const RYMenuScreen& difficulties = menuScreens[RYMenuScreen::Difficulty];
     marks.levelCellLows = &cells.lowerCorners;
+    marks.selectedCell = cells.selection;
+    marks.levelNames = &levelNames;
     marks.levelCellHighs = &cells.upperCorners;
     marks.difficultyLows = &difficulties.lowerCorners;
     marks.difficultyHighs = &difficulties.upperCorners;

@@ -42,7 +42,9 @@ struct RYLevelScene : QXScene {
     int32_t musicTrack = -1;    // playlist index of the music playing; -1 before the first
     Mix_Music* music = nullptr; // that track's handle (RYSound.h frees it on the next track)
     std::vector<std::string> levelFiles; // level file paths in playing order
-    int32_t currentLevel = 0;            // index into levelFiles of the level being played
+    std::vector<std::string>
+        levelNames;              // each level's "Level" line as last read; the level select's
+    int32_t currentLevel = 0;    // index into levelFiles of the level being played
     int32_t highestLevel = 0;    // the furthest nextLevel has reached; the level select's limit
     int32_t difficulty = 0;      // 0..3 from the difficulty screen; no rule reads it yet
     RYLevelRender levelRender;   // the lit level pass
@@ -97,6 +99,8 @@ struct RYLevelScene : QXScene {
     // world refilled by the level's script, the camera reset. An index
     // outside levelFiles leaves the level empty but for the player.
     void loadCurrentLevel();
+    // Keeps the name the level file reader has just read for currentLevel.
+    void rememberLevelName();
     // The next level of the list (the last one restarts itself).
     void nextLevel();
     // What the player sees and hears when a goal is reached, before the next
@@ -110,14 +114,27 @@ struct RYLevelScene : QXScene {
     // from the level's start, with the play generator seeded as the solution
     // was; a level without a solution prints why and stays as it is.
     void startDemonstration();
-    // A key, the goal, a death or the demonstration's end: the keys it held
-    // are let go and the level restarts for the player.
+    // h again, the goal, a death or the demonstration's end: the keys it
+    // held are let go and the level restarts for the player. Any restart or
+    // change of level (F5, F6, F12, the pause menu) ends it too.
     void endDemonstration();
+    // A movement, jump or fire key during a demonstration: it ends and the
+    // level runs on as it stands, the player's from now on.
+    void takeOverDemonstration();
+    // Whether the level is held still behind the ending (after the last
+    // level's goal, until a key).
+    bool endingHeld() const { return statusRender.feedback.endingShown(); }
     void updateMovement();
     void updateCamera();
+    // The level pass's view and light 0 from the camera, at the player.
+    void placeView();
 
     // Tells the observer, if any, about a key event of this frame.
     void observeKeyDown(int sym);
     void observeKeyUp(int sym);
     void observeQuit();
+
+    // Ends a demonstration where it stands and lets go of the keys it held
+    // (the two above and loadCurrentLevel build on it).
+    void stopDemonstration();
 };

@@ -9,11 +9,16 @@
 #include "game/script/RYLevelFileReader.h"
 
 void RYLevelScene::loadCurrentLevel() {
+    // A demonstration shows a level from its start: a restart or another
+    // level ends it.
+    stopDemonstration();
     player.health = fullHealth;
     player.grayAmmo = 0;
     player.redAmmo = 0;
     player.destroyAmmo = 0;
     world.clearLevel();
+    // The last level's help sign says nothing about this one.
+    statusRender.clearHelpImages();
     player.playStanceSet(player.standSet);
     if (world.levelFileReader && currentLevel >= 0 &&
         currentLevel < static_cast<int32_t>(levelFiles.size())) {
@@ -21,6 +26,7 @@ void RYLevelScene::loadCurrentLevel() {
         world.levelFileReader->levelName.clear();
         world.levelFileReader->readQuietly(levelFiles[currentLevel]);
         statusRender.feedback.showTitle(currentLevel + 1, world.levelFileReader->levelName);
+        rememberLevelName();
     }
     if (player.physicsObject) {
         player.physicsObject->position.assignPoint(player.position);
@@ -65,9 +71,20 @@ void RYLevelScene::startDemonstration() {
 
 void RYLevelScene::endDemonstration() {
     if (!demonstration.active) return;
+    loadCurrentLevel();
+}
+
+void RYLevelScene::takeOverDemonstration() {
+    stopDemonstration();
+}
+
+void RYLevelScene::stopDemonstration() {
+    if (!demonstration.active) return;
     demonstration.active = false;
     statusRender.feedback.demonstration = false;
+    // Its held keys are let go; the view it had (turn, height) stays, so a
+    // player taking over sees the level as it was and walks the way it looks.
     movement = RYMovementInput();
-    camera = RYCamera();
-    loadCurrentLevel();
+    camera.releaseRaise();
+    camera.releaseLower();
 }

@@ -110,8 +110,10 @@ bool RYLevelScene::load() {
     player.init(&physicsWorld, &world);
 
     // 12: the first level, behind the start screen.
-    if (currentLevel < static_cast<int32_t>(levelFiles.size()))
+    if (currentLevel < static_cast<int32_t>(levelFiles.size())) {
         world.levelFileReader->readQuietly(levelFiles[currentLevel]);
+        rememberLevelName();
+    }
     if (player.physicsObject) player.physicsObject->position.assignPoint(player.position);
     startupStamp("first-level");
 

@@ -1,7 +1,8 @@
 // One frame of the level scene: in a menu nothing but the input hand-over;
 // in play the music, the world's pass, the player pushed and turned by the
 // movement keys relative to the camera, the camera and light 0 moved, then
-// the level restarted or advanced when the player's flags say so.
+// the level restarted or advanced when the player's flags say so. Under the
+// ending the level holds still but for the view.
 #include "game/scene/RYLevelScene.h"
 
 #include "game/assets/RYAssets.h"
@@ -27,8 +28,17 @@ int RYLevelScene::update() {
         return result;
     }
     input = &levelInput;
-    if (demonstration.active) playDemonstrationFrame();
     if (musicHasStopped()) playRandomTrack();
+    if (endingHeld()) {
+        // The restarted last level waits under the ending, as under the
+        // pause screen: a player reading it must not be hit behind it. The
+        // view still follows the player, which the restart has moved.
+        updateCamera();
+        placeView();
+        ++frameNumber;
+        return result;
+    }
+    if (demonstration.active) playDemonstrationFrame();
     world.runPass();
     updateMovement();
     updateCamera();
@@ -47,21 +57,12 @@ int RYLevelScene::update() {
             player.animateStop();
     }
 
-    const QXVec4 eye = player.position + camera.eyeOffset;
-    const QXVec4 target = player.position + lookAtLift;
-    const QXVec4 up(0.0f, 1.0f, 0.0f, 1.0f);
-    levelRender.transformations.setView(eye, target, up);
-    levelRender.transformations.updateViewProjection();
-    spotLights[0].setView(eye.x, eye.y, eye.z, player.position.x, player.position.y,
-                          player.position.z, 0.0f, 1.0f, 0.0f);
+    placeView();
 
     if (player.deathFinished) {
         player.deathFinished = false;
         resetCamera();
-        if (demonstration.active)
-            endDemonstration();
-        else
-            loadCurrentLevel();
+        loadCurrentLevel(); // a demonstration that went down ends with it
     }
     if (player.goalReached) {
         player.goalReached = false;
@@ -82,6 +83,8 @@ void RYLevelScene::playDemonstrationFrame() {
     // key reaches them in the frame's event dispatch.
     std::vector<RYReplayInput> due;
     if (!demonstration.step(due)) {
+        // It ran out without reaching the goal: the level is the player's.
+        statusRender.feedback.showDemonstrationOver();
         endDemonstration();
         return;
     }
@@ -97,11 +100,26 @@ void RYLevelScene::playDemonstrationFrame() {
 
 void RYLevelScene::celebrateGoal() {
     playSound(levelCompleteSound);
+    // A demonstration only showed the way: it claims no success, unlocks
+    // nothing and never shows the ending.
+    if (demonstration.active) {
+        statusRender.feedback.showDemonstrationOver();
+        return;
+    }
     statusRender.feedback.showLevelComplete();
-    // The last level restarts itself: the ending shows over it (not after a
-    // demonstration, which only showed the way).
-    if (!demonstration.active && currentLevel >= static_cast<int32_t>(levelFiles.size()) - 1)
+    // The last level restarts itself and waits under the ending.
+    if (currentLevel >= static_cast<int32_t>(levelFiles.size()) - 1)
         statusRender.feedback.showEnding(static_cast<int32_t>(levelFiles.size()));
+}
+
+void RYLevelScene::placeView() {
+    const QXVec4 eye = player.position + camera.eyeOffset;
+    const QXVec4 target = player.position + lookAtLift;
+    const QXVec4 up(0.0f, 1.0f, 0.0f, 1.0f);
+    levelRender.transformations.setView(eye, target, up);
+    levelRender.transformations.updateViewProjection();
+    spotLights[0].setView(eye.x, eye.y, eye.z, player.position.x, player.position.y,
+                          player.position.z, 0.0f, 1.0f, 0.0f);
 }
 
 void RYLevelScene::updateMovement() {

@@ -147,6 +147,8 @@ void pushKey(Uint8 type, SDLKey sym) {
 // are read back from the window as soon as they are drawn.
 struct SceneFrames {
     static constexpr int helpShownFrame = 40; // of play; the image fades in over 240
+    explicit SceneFrames(RYLevelScene& scene) : scene(scene) {}
+
     RYLevelScene& scene;
     int playFrames = 0;
     std::vector<unsigned char> firstPlayPicture;

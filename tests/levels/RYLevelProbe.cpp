@@ -3,6 +3,11 @@
 // every object of the level with its kind, cell and hits left. A level
 // designer's aid for writing solutions (tests/levels/timeline.py uses it to
 // see which blocks a missile made); cells are level-script cells (x, y, z).
+// Each line ends with where the camera of that frame shows the object: the
+// centre and the top of its box in normalised screen coordinates (x right,
+// y up, -1 to 1 across the window), or "behind" for a point behind the eye,
+// and the box's half size (script order). A line "frame F eye X Y Z" first
+// gives the camera's eye, so a check can tell what stands in front of what.
 //
 //     cellbreaker-level-probe REPLAY FRAME[,FRAME...]
 #include <SDL.h>
@@ -18,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/QXMat4.h"
 #include "engine/text/QXHostPath.h"
 #include "game/RYGameEngine.h"
 #include "game/objects/RYGameObject.h"
@@ -30,14 +36,34 @@ int cellOf(float coordinate) {
     return static_cast<int>(std::floor(coordinate / 30.0f));
 }
 
+// A world point through the view and projection the next drawing uses.
+std::string onScreen(const QXMat4& viewProjection, QXVec4 point) {
+    point.w = 1.0f;
+    const QXVec4 clip = viewProjection * point;
+    if (clip.w <= 0.0f) return "behind";
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3f %.3f", clip.x / clip.w, clip.y / clip.w);
+    return text;
+}
+
 void listObjects(int frame, const RYLevelScene& scene) {
+    const QXMat4& viewProjection = scene.levelRender.transformations.viewProjectionMatrix;
+    // Where the scene's update put the eye: the player plus the turned offset.
+    const QXVec4 eye = scene.player.position + scene.camera.eyeOffset;
+    std::printf("frame %d eye %.1f %.1f %.1f\n", frame, eye.x, eye.z, eye.y);
     for (const auto& entry : scene.world.objects) {
         const RYGameObject& object = *entry.second;
+        QXVec4 top = object.position;
+        top.y += object.boxMax.y;
         // Script order: x, y along the floor (world x, z), z the height (world y).
-        std::printf("frame %d object %d kind %d cell %d %d %d position %.1f %.1f %.1f hits %d\n",
+        std::printf("frame %d object %d kind %d cell %d %d %d position %.1f %.1f %.1f hits %d "
+                    "screen %s top %s size %.1f %.1f %.1f\n",
                     frame, entry.first, static_cast<int>(object.kind), cellOf(object.position.x),
                     cellOf(object.position.z), cellOf(object.position.y), object.position.x,
-                    object.position.z, object.position.y, object.healthLeft());
+                    object.position.z, object.position.y, object.healthLeft(),
+                    onScreen(viewProjection, object.position).c_str(),
+                    onScreen(viewProjection, top).c_str(), object.boxMax.x, object.boxMax.z,
+                    object.boxMax.y);
     }
 }
 

@@ -4,7 +4,7 @@ replay starts the level as a player would, walks and fires a little (so the
 level is not fresh), presses h, and must then see the goal reached by the
 demonstration through the game's own level keys, the level given back to
 the player (the same level, in play) and nothing else pressed. With
---interrupt a key pressed during the demonstration ends it before the goal.
+--interrupt an arrow pressed during the demonstration takes it over before the goal.
 
     demonstration.py RUNNER SOLUTION [--interrupt]
 """

@@ -22,15 +22,16 @@ import sys
 from PIL import Image
 
 # (replay, frame, the player hidden there): the frames of level 2 are those
-# a new player met, the level 15 ones lie at about 70 % of its solution.
+# a new player met; in the level 15 ones the player walks into the opened
+# goal's box, which stands between the turned camera and the player.
 SHOTS = [
     ("fixtures/behind-the-wall.replay", 23, False),
-    ("fixtures/behind-the-wall.replay", 255, True),
-    ("fixtures/behind-the-wall.replay", 301, True),
-    ("fixtures/behind-the-wall.replay", 394, True),
+    ("fixtures/behind-the-wall.replay", 215, True),
+    ("fixtures/behind-the-wall.replay", 250, True),
+    ("fixtures/behind-the-wall.replay", 345, True),
     ("Level15.replay", 11, False),
-    ("Level15.replay", 153, True),
-    ("Level15.replay", 177, True),
+    ("Level15.replay", 395, True),
+    ("Level15.replay", 405, True),
     ("Level01.replay", 200, False),
     ("Level07.replay", 199, False),
     ("Level07.replay", 200, False),

@@ -32,9 +32,16 @@ foreach(replay ${level_replays})
   # The same solution as the game's demonstration (h in the level).
   add_level_replay_test(level_demonstration_${level} demonstration.py ${replay})
 endforeach()
-# A key pressed during a demonstration gives the level back before the goal.
+# An arrow pressed during a demonstration takes the level over before the goal.
 add_level_replay_test(level_demonstration_interrupted demonstration.py
   ${solutions_dir}/Level14.replay --interrupt)
+
+# Every level left alone for its first six seconds keeps the player's health
+# full, and shows its enemies clear of the title card, the help strip and
+# the blocks in front of them.
+add_level_replay_test(level_fair_start fair_start.py $<TARGET_FILE:cellbreaker-level-probe>)
+# Level 1's terrace goes on behind the goal: a run past it stays up there.
+add_level_replay_test(level_room_behind_goal run_solution.py ${levels_dir}/fixtures/behind-the-goal.replay)
 
 add_test(NAME level_campaign
   COMMAND ${CELLBREAKER_PYTHON} ${levels_dir}/check_campaign.py

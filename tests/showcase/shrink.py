@@ -3,8 +3,10 @@
 
 A full-size PNG of a lit 3D scene or a menu runs to 150-300 KB; halved and
 stored as an optimised PNG it stays well under 150 KB and still reads in the
-README. Names are file names inside SOURCE_DIR; each is written under the
-same name into TARGET_DIR.
+README. A busy picture that still comes out over the limit is stored with a
+palette of 256 colours instead, which at this size shows no loss. Names are
+file names inside SOURCE_DIR; each is written under the same name into
+TARGET_DIR.
 
     shrink.py SOURCE_DIR TARGET_DIR NAME.png...
 """
@@ -26,6 +28,8 @@ for name in sys.argv[3:]:
     small = image.resize((image.width // 2, image.height // 2), Image.LANCZOS)
     path = os.path.join(target, name)
     small.save(path, optimize=True)
+    if os.path.getsize(path) > LIMIT:
+        small.quantize(colors=256, dither=Image.Dither.NONE).save(path, optimize=True)
     size = os.path.getsize(path)
     print(f"{path}: {small.width} x {small.height}, {size // 1024} KB")
     if size > LIMIT:

@@ -20,7 +20,7 @@ from PIL import Image  # noqa: E402
 
 from cellart.helpimages import HELP  # noqa: E402
 from cellart.hud import DIGIT_NAMES, HEARTS  # noqa: E402
-from cellart.menu_layout import MENU_IMAGES  # noqa: E402
+from cellart.menu_layout import MENU_IMAGES, OVER_THE_LEVEL  # noqa: E402
 from cellart.objcheck import check_model_file  # noqa: E402
 
 # The model table of the asset library, in its loading order.
@@ -39,7 +39,8 @@ def expected_images():
     out = [("Data/Status/Hud.png", None, True)]
     out += [("Data/Status/Numeric/%s.png" % n, None, True) for n in DIGIT_NAMES]
     out += [("Data/Status/Health/%s.png" % n, None, True) for _, n in HEARTS]
-    out += [("Data/Status/Main_menu/" + n, (800, 600), False) for n in MENU_IMAGES]
+    # Full screens, but for the panels shown over the paused level.
+    out += [("Data/Status/Main_menu/" + n, (800, 600), n in OVER_THE_LEVEL) for n in MENU_IMAGES]
     out += [("Data/Status/Main_menu/highlight.png", None, True)]
     out += [("Data/Text/%s.png" % h[0], (800, 150), True) for h in HELP]
     out += [("Data/Status/%s.png" % n, (64, 64), True) for n in ("Plate", "Lock", "Mark")]

@@ -108,6 +108,7 @@ void printScreenLayerTimes(RYLevelScene& scene, int32_t frames, const std::strin
              feedback.endingAge = 100;
          })},
         {"demonstration", overlayOnly([&] { feedback.demonstration = true; })},
+        {"down", overlayOnly([&] { feedback.downAge = 30; })},
     };
     for (int32_t image = 0; image < RYLevelScene::menuScreenCount; ++image)
         elements.push_back({"menu " + std::to_string(image), [&, image] {

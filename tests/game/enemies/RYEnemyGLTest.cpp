@@ -92,6 +92,29 @@ TEST(RYEnemyGL, EachVariantShowsItsBlockModel) {
     EXPECT_TRUE(dark(s.at(45, 15, 30))) << "the gap between two enemies stays empty";
 }
 
+TEST(RYEnemyGL, AMissingBlobFigureDrawsThePurpleBlock) {
+    ASSERT_TRUE(startOnce());
+    // What the asset library leaves for a Blob.obj that is not there: a slot
+    // read from the missing file, with no vertices.
+    QXOBJData* const blobFigure = BlobModel;
+    QXOBJData missing;
+    testing::internal::CaptureStdout();
+    missing.read("Data\\Enemies\\Blob\\NoSuchBlob.obj");
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(missing.dataSet.vertexCount, 0);
+    for (QXOBJData* slot : {&missing, static_cast<QXOBJData*>(nullptr)}) {
+        BlobModel = slot;
+        VariantScene s;
+        s.enemy(195, RYEnemy::blob);
+        s.draw();
+        // Where the block has its upper corner (the blob's dome leaves it dark).
+        const Pixel corner = s.at(208, 28, 30);
+        EXPECT_GT(corner.r, corner.g + 40) << (slot ? "empty" : "null") << " slot";
+        EXPECT_GT(corner.b, corner.g + 40) << (slot ? "empty" : "null") << " slot";
+    }
+    BlobModel = blobFigure;
+}
+
 TEST(RYEnemyGL, TheZealotShowsItsFigureTurnedToItsHeading) {
     ASSERT_TRUE(startOnce());
     // The figure is 20 wide and 10 deep: facing the camera (+z) it covers

@@ -219,4 +219,87 @@ TEST(RYLevelSightGL, OnlyAHiddenPlayerIsDrawnAgainAsItsSilhouette) {
     }
 }
 
+// Where a frame grew warmer than another: pixels whose red rose by more than
+// 20 and more than their blue, counted by screen column.
+std::vector<int> warmerColumns(const std::vector<unsigned char>& lit,
+                               const std::vector<unsigned char>& plain, int rowFrom = 0,
+                               int rowTo = 600) {
+    std::vector<int> columns(800, 0);
+    for (int y = rowFrom; y < rowTo; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const size_t i = (static_cast<size_t>(y) * 800 + x) * 3;
+            const int red = lit[i] - plain[i], blue = lit[i + 2] - plain[i + 2];
+            if (red > 20 && red > blue) ++columns[x];
+        }
+    return columns;
+}
+
+int sum(const std::vector<int>& v, int from, int to) {
+    int total = 0;
+    for (int k = from; k < to; ++k)
+        total += v[k];
+    return total;
+}
+
+TEST(RYLevelSightGL, TheGoalSendsUpABeaconSeenThroughWallsOrAGlowOnTheEdgeTowardsIt) {
+    ASSERT_TRUE(startOnce());
+    QXOnScreenDefaultRender pass;
+    QXScene scene;
+    scene.lightAmbientColor = QXVec4(0.6f, 0.6f, 0.6f, 1);
+    pass.init();
+    pass.transformations.setPerspective(3.1415927f / 4.0f, 800, 600, 1.0f, 10000.0f);
+
+    // A goal in cell (10, 0, 10) behind a wall two blocks high at z = 7.
+    SightWorld w;
+    RYBlock* goal = w.block(10, 0, 10);
+    goal->kind = RYObjectKind::GoalBlock;
+    for (int x = 7; x <= 13; ++x)
+        for (int y = 0; y <= 1; ++y)
+            w.block(x, y, 7);
+    w.bin();
+    QXProgram& program = *qxLibrary.defaultRenderProgram();
+    const auto frame = [&](int32_t goalKind, long long* draws = nullptr) {
+        goal->kind = goalKind;
+        pass.begin();
+        pass.prepare(program, scene);
+        const long long before = QXVertexBuffer::drawCount;
+        drawLevelContent(w.world, pass.transformations, program);
+        if (draws) *draws = QXVertexBuffer::drawCount - before;
+        return cellbreaker::test::readWindowRGB();
+    };
+    const auto look = [&](const QXVec4& eye, const QXVec4& target) {
+        pass.transformations.setView(eye, target, QXVec4(0, 1, 0, 1));
+        pass.transformations.updateViewProjection();
+    };
+
+    // Low behind the wall, looking at the goal: the column rises over the
+    // screen's middle, where the wall hides the goal (rows below the
+    // middle, window rows counting from the bottom) and above it.
+    look(QXVec4(315, 60, 60, 1), QXVec4(315, 60, 315, 1));
+    long long withBeacon = 0, without = 0;
+    const std::vector<unsigned char> beacon = frame(RYObjectKind::GoalBlock, &withBeacon);
+    const std::vector<unsigned char> plain = frame(RYObjectKind::InertBlock, &without);
+    const std::vector<int> below = warmerColumns(beacon, plain, 150, 300);
+    const std::vector<int> above = warmerColumns(beacon, plain, 300, 600);
+    EXPECT_GT(sum(below, 380, 420), 40 * 50) << "seen through the wall";
+    EXPECT_GT(sum(above, 380, 420), 40 * 100) << "rising over it";
+    EXPECT_EQ(sum(below, 0, 330) + sum(below, 470, 800), 0) << "a column, not a flood";
+    EXPECT_LE(withBeacon - without, 2) << "cheap: two draws of one quad";
+
+    // Turned to look along +x, the goal far off the right edge: a glow on
+    // the right edge, none anywhere else.
+    look(QXVec4(315, 60, 60, 1), QXVec4(1200, 60, 60, 1));
+    const std::vector<int> edge =
+        warmerColumns(frame(RYObjectKind::GoalBlock), frame(RYObjectKind::InertBlock));
+    EXPECT_GT(sum(edge, 760, 800), 1000) << "the glow on the edge towards the goal";
+    EXPECT_EQ(sum(edge, 0, 600), 0) << "only there";
+
+    // A goal gone wild (not a finite place) draws no beacon and breaks nothing.
+    goal->position.x = std::numeric_limits<float>::quiet_NaN();
+    look(QXVec4(315, 60, 60, 1), QXVec4(315, 60, 315, 1));
+    const std::vector<int> none =
+        warmerColumns(frame(RYObjectKind::GoalBlock), frame(RYObjectKind::InertBlock));
+    EXPECT_EQ(sum(none, 0, 800), 0);
+}
+
 } // namespace

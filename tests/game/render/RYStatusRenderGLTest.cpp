@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm> // Required for: std::max
+#include <cmath>     // Required for: std::pow
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/QXLibrary.h"
@@ -197,14 +200,13 @@ TEST_F(StatusFixture, CountersStandTopRightInTheirColours) {
     const Rgb gray = frame.sum(0.85f, 0.9f, 1.0f, 1.0f);
     const Rgb destroy = frame.sum(0.85f, 0.8f, 1.0f, 0.9f);
     const Rgb red = frame.sum(0.85f, 0.7f, 1.0f, 0.8f);
-    EXPECT_GT(gray.b, 0);
-    EXPECT_EQ(gray.r, 0) << "tint (0, 0, 1)";
-    EXPECT_EQ(gray.g, 0);
+    EXPECT_GT(gray.b, gray.g) << "a light blue";
+    EXPECT_GT(gray.g, gray.r);
     EXPECT_GT(destroy.r, 0);
-    EXPECT_NEAR(destroy.r, destroy.g, destroy.r / 50 + 8) << "tint (0.5, 0.5, 0.5)";
-    EXPECT_GT(red.r, 0);
-    EXPECT_EQ(red.b, 0) << "tint (1, 0.5, 0)";
-    EXPECT_GT(red.r, red.g);
+    EXPECT_NEAR(destroy.r, destroy.g, destroy.r / 50 + 8) << "a light grey";
+    EXPECT_NEAR(destroy.b, destroy.g, destroy.b / 10 + 8);
+    EXPECT_GT(red.r, red.g) << "an orange";
+    EXPECT_GT(red.g, 2 * red.b);
     // The digits stop at the right edge and nothing is drawn left of them.
     EXPECT_EQ(lit(frame.sum(0.3f, 0.7f, 0.84f, 1.0f)), 0);
     // The three digits of 125 differ from those of 000.
@@ -245,6 +247,101 @@ TEST_F(StatusFixture, CountersStandOnADarkPlateWithTheirMissilesAndKeys) {
     EXPECT_GT(redness(icons[2]), redness(icons[1]));
     // Left of the plate the ground shows untouched.
     EXPECT_EQ(lit(frame.at(0.5f, 0.9f)), 3 * 255);
+}
+
+// The relative luminance of a colour as the WCAG defines it (sRGB).
+double luminance(const Rgb& c) {
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+// The contrast of a counter's digits against the plate behind them, from the
+// pixels of its digit area: the plate is the area's commonest colour, the
+// digits' colour the faint end (tenth percentile) of their fill, the pixels
+// brighter than half the brightest, so shading and edges count against it.
+double counterContrast(const Frame& frame, float bottom) {
+    std::map<std::tuple<int, int, int>, int> colours;
+    std::vector<std::pair<double, Rgb>> pixels;
+    // A few pixels in from the area's edges, where the plate's rim lets the
+    // ground through at the top of the screen and at its right edge.
+    for (int py = static_cast<int>((bottom + 1) * 300) + 4;
+         py < static_cast<int>((bottom + 0.1f + 1) * 300) - 4; ++py)
+        for (int px = static_cast<int>(1.85f * 400) + 2; px < 796; ++px) {
+            const unsigned char* p = &frame.pixels[(py * 800 + px) * 4];
+            const Rgb c{p[0], p[1], p[2]};
+            ++colours[{c.r, c.g, c.b}];
+            pixels.emplace_back(luminance(c), c);
+        }
+    const auto plate = std::max_element(colours.begin(), colours.end(),
+                                        [](auto& a, auto& b) { return a.second < b.second; });
+    const Rgb back{std::get<0>(plate->first), std::get<1>(plate->first), std::get<2>(plate->first)};
+    double brightest = 0.0;
+    for (const auto& p : pixels)
+        brightest = std::max(brightest, p.first);
+    std::vector<double> fill;
+    for (const auto& p : pixels)
+        if (p.first > 0.5 * brightest) fill.push_back(p.first);
+    if (fill.empty()) return 0.0;
+    std::sort(fill.begin(), fill.end());
+    const double digits = fill[fill.size() / 10];
+    return (std::max(digits, luminance(back)) + 0.05) / (std::min(digits, luminance(back)) + 0.05);
+}
+
+TEST_F(StatusFixture, EveryCountersDigitsStandOutFromThePlateByAtLeast4Point5To1) {
+    // Over the darkest and the brightest ground a level can put behind the
+    // plate, with every digit drawn (888) and with a thin one (111).
+    for (const float ground : {0.0f, 1.0f})
+        for (const int value : {888, 111}) {
+            glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+            glClearColor(ground, ground, ground, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            hud.begin();
+            hud.drawHud(4, value, value, value);
+            hud.end();
+            frame.read();
+            const char* const names[3] = {"gray", "destroy", "red"};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_GE(counterContrast(frame, 0.9f - 0.1f * k), 4.5)
+                    << names[k] << " counter showing " << value << " over ground " << ground;
+        }
+}
+
+TEST_F(StatusFixture, AnEmptyCounterFlashesRedOnceAndSettles) {
+    const auto row = [&](int k) {
+        return frame.sum(0.56f, 0.9f - 0.1f * k, 1.0f, 1.0f - 0.1f * k);
+    };
+    const auto redness = [](const Rgb& c) { return c.r - c.g; };
+    hudFrame(4, 0, 0, 0);
+    const Rgb calm[3] = {row(0), row(1), row(2)};
+    hud.flashCounter(1); // the destroy counter, the middle row
+    hudFrame(4, 0, 0, 0);
+    const int full = redness(row(1));
+    EXPECT_GT(full, redness(calm[1]) + 400 * 30) << "the flashed row turns red";
+    for (int k : {0, 2}) {
+        EXPECT_EQ(row(k).r, calm[k].r) << "row " << k << " does not flash";
+        EXPECT_EQ(row(k).b, calm[k].b) << "row " << k << " does not flash";
+    }
+    // It fades: weaker half way, gone after its frames, and it does not come back.
+    for (int i = 1; i < RYStatusRender::flashFrames / 2; ++i)
+        hud.drawHud(4, 0, 0, 0);
+    hudFrame(4, 0, 0, 0);
+    const int half = redness(row(1));
+    EXPECT_LT(half, full);
+    EXPECT_GT(half, redness(calm[1]));
+    for (int i = 0; i < RYStatusRender::flashFrames; ++i)
+        hud.drawHud(4, 0, 0, 0);
+    hudFrame(4, 0, 0, 0);
+    EXPECT_EQ(row(1).r, calm[1].r);
+    EXPECT_EQ(row(1).g, calm[1].g);
+    EXPECT_FLOAT_EQ(hud.flashStrength(1), 0.0f);
+    // Only the three counters flash.
+    hud.flashCounter(3);
+    hud.flashCounter(-1);
+    EXPECT_FLOAT_EQ(hud.flashStrength(3), 0.0f);
+    EXPECT_FLOAT_EQ(hud.flashStrength(-1), 0.0f);
 }
 
 TEST_F(StatusFixture, HelpImageFadesInHoldsFadesOutAndIsReplaced) {

@@ -6,8 +6,12 @@ menus, and the pictures are checked where a player would look.
 - a level's title (its number and name) over its first second, gone later;
 - the "Level complete" banner right after a goal;
 - the ending over the last level once its solution has reached the goal;
+- the goal's light at the start of the second level, before the player has
+  moved: its beacon, or its glow on the screen's edge when it is out of view;
 - on the level select, locked cells dimmer than reached ones and the cells
-  beyond the level list darker still;
+  beyond the level list darker still, and the highlighted level's name under
+  the grid;
+- the pause screen over the paused level, dimmed;
 - the difficulty in use marked, and the mark moving with the choice; the
   settings screen naming it beside its Difficulty item, a new choice at once;
 - the volume bars changing with a preset, and the three preset screens
@@ -104,14 +108,31 @@ def main():
         top = box(-0.45, 0.62, 0.45, 0.96)
         expect(count(title, top, sky) > 200 and count(later, top, sky) < 20,
                "the level's number stands at the top in the first second, and goes")
-        expect(count(title, top, white) > 2 * count(later, top, white),
-               "with the level's name in white")
+        # Beside the middle, where the goal's beacon rises in white light.
+        sides = [box(-0.45, 0.62, -0.08, 0.96), box(0.08, 0.62, 0.45, 0.96)]
+        expect(sum(count(title, a, white) for a in sides) >
+               2 * sum(count(later, a, white) for a in sides), "with the level's name in white")
         middle = box(-0.6, 0.36, 0.6, 0.6)
         expect(count(banner, middle, gold) > 1500 and count(later, middle, gold) < 100,
                "the gold banner shows right after the goal")
         expect(count(banner, top, sky) > 200, "over the next level's title")
     else:
         failures.append("the first level's solution with screenshots failed")
+
+    # The second level as the player first sees it, the title gone: the
+    # goal's warm light somewhere in the view (the HUD's corners and the help
+    # strip left out: they have warm colours of their own).
+    second = solution(levels_dir, "Level02.replay")
+    second = [l for l in second if not l.strip() or l.startswith(("#", "seed"))
+              or int(l.split()[0]) <= 3] + ["frames 150", at(140, "second-start.png")]
+    if play(runner, out_dir, "second", second):
+        start = shot(out_dir, "second-start.png")
+        view = box(-0.68, -0.45, 0.55, 1.0)
+        beacon = lambda c: (c[0] > 150 and c[0] - c[2] > 50) or min(c) > 235
+        expect(count(start, view, beacon) > 1000,
+               "the goal's light shows from the second level's start")
+    else:
+        failures.append("the second level's start with a screenshot failed")
 
     # The last level: the ending once its goal is reached; a key ends it.
     last = solution(levels_dir, "Level21.replay")
@@ -144,7 +165,12 @@ def main():
         keys.append(at(frame[0], name))
         frame[0] += 1
 
-    press("return", "return", "f6", "f6", "escape", "up", "return")  # pause, then main menu
+    press("return", "return", "f6", "f6")
+    frame[0] += 140  # the title gone
+    picture("before-pause.png")
+    press("escape")
+    picture("pause.png")
+    press("up", "return")  # the main menu
     press("down", "return")
     picture("select.png")
     press("up", "return", "down", "down", "return")  # back, settings
@@ -179,6 +205,19 @@ def main():
         expect(locked > beyond, "cells beyond the list darker still (%.0f, %.0f)" %
                (locked, beyond))
         expect(count(select, cell(3), gold) > 30, "a locked cell shows its lock")
+        warm = lambda c: c[0] > 150 and c[1] > 110 and c[0] - c[2] > 60
+        expect(count(select, box(-0.6, -1.0, 0.6, -0.915), warm) > 100,
+               "the highlighted level's name under the grid")
+
+        # Beside the pause screen's panel (the left edge, the band's rows left
+        # out) the level of before, at a little under half its light.
+        before_pause, pause = shot(out_dir, "before-pause.png"), shot(out_dir, "pause.png")
+        strips = [box(-1.0, -1.0, -0.73, 0.12), box(-1.0, 0.55, -0.73, 1.0)]
+        ratio = sum(mean_light(pause, a) for a in strips) / max(
+            1.0, sum(mean_light(before_pause, a) for a in strips))
+        lights = sorted(sum(c) for c in pause.crop(strips[0]).getdata())
+        expect(0.35 < ratio < 0.55 and lights[-len(lights) // 20] - lights[len(lights) // 20] > 40,
+               "the pause screen shows the level dimmed (%.2f of its light)" % ratio)
 
         easy, hard = shot(out_dir, "difficulty-easy.png"), shot(out_dir, "difficulty-hard.png")
         beside_easy = box(-0.6, -0.1, -0.45, 0.1)

@@ -44,6 +44,10 @@ for _copy, _of in ((8, 4), (9, 5), (12, 11), (13, 11), (14, 11), (15, 11), (16, 
 
 DIFFICULTIES = ["Easy", "Normal", "Hard", "Expert"]  # difficulty 0 to 3
 
+# The images shown over the paused level (the game draws its last frame,
+# dimmed, behind them): a translucent panel on clear ground, not a full screen.
+OVER_THE_LEVEL = ("pause.png", "pause_settings.png")
+
 # image file -> (screen whose bands it uses, heading, item labels in item order)
 MENU_IMAGES = {
     "MenuStart.png": (10, None, ["Press Enter to start"]),

@@ -4,13 +4,15 @@ and the highlight band drawn over the selected item.
 Every item's text is centred in its highlight band from menu_layout.BANDS; the
 title and heading use the space above the first band. The game draws the menu
 image opaque and the highlight band blended over it, with a white tint, so the
-band's colour and softness come from highlight.png itself.
+band's colour and softness come from highlight.png itself. The pause screens
+(OVER_THE_LEVEL) are a translucent panel on clear ground instead: the game
+shows the paused level, dimmed, around and through it.
 """
 
 import random
 
 from . import paint
-from .menu_layout import BANDS, CONTROLS, MENU_IMAGES, to_pixels
+from .menu_layout import BANDS, CONTROLS, MENU_IMAGES, OVER_THE_LEVEL, to_pixels
 
 W, H = 800, 600
 TEXT = (244, 246, 255, 255)
@@ -136,12 +138,24 @@ def _header(img, screen, name):
         heading(img, 60, name, 17)
 
 
+def panel(img, bands):
+    """The pause screens' panel: under the title and the items' plates (340
+    wide, centred), dark enough for the text, light enough to see the level."""
+    bottom = max(b[3] for b in bands) + 18
+    paint.plate(img, (W / 2 - 272, 10, W / 2 + 272, bottom), 22, (18, 20, 56, 205),
+                (10, 8, 32, 220), border=(150, 170, 255, 150), border_width=1.5)
+
+
 def menu_image(filename):
     screen, name, labels = MENU_IMAGES[filename]
     seed = sum(ord(c) for c in filename)
     compact = screen in (1, 4)  # grids that use the whole width
-    img = background(seed, decor=not compact)
     bands = [to_pixels(b, W, H) for b in BANDS[screen]]
+    if filename in OVER_THE_LEVEL:
+        img = paint.canvas(W, H)
+        panel(img, bands)
+    else:
+        img = background(seed, decor=not compact)
     if screen == 10:
         start_screen(img, bands[0], labels[0])
         return paint.finish(img)
@@ -154,6 +168,8 @@ def menu_image(filename):
     for box, label in zip(bands, labels):
         full = box[0] <= 0.5 and box[2] >= W - 0.5
         item(img, box, label, plate_width=340 if full else None)
+    if filename in OVER_THE_LEVEL:
+        return paint.clear_border(paint.finish(img))
     return paint.finish(img)
 
 

@@ -87,7 +87,9 @@ def hud_plate():
     with, on each counter's row, its missile and its key. The digits are drawn
     over its right part."""
     img = paint.canvas(HUD_W, HUD_H)
-    paint.plate(img, (2, 2, HUD_W + 20, HUD_H - 2), 14, (14, 16, 40, 215), (8, 8, 22, 225),
+    # Nearly opaque: the tinted digits keep 4.5:1 over the plate even where a
+    # white block shines through it.
+    paint.plate(img, (2, 2, HUD_W + 20, HUD_H - 2), 14, (14, 16, 40, 238), (8, 8, 22, 242),
                 border=(150, 170, 255, 150), border_width=1.5)
     for k, (body, trail, key) in enumerate(COUNTERS):
         cy = ROW_H * k + ROW_H / 2 + 1

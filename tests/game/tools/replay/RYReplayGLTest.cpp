@@ -208,14 +208,16 @@ TEST(ReplayScreenshots, MenuBandFollowsTheSelectionAndTheHudStandsInItsCorners) 
     EXPECT_LT(firstTop, secondTop) << "Down moves the band down";
 
     // In play: the heart in the top left corner, the counters in the top
-    // right, the first (gray ammo) one blue.
+    // right, the first (gray ammo) one light blue.
     EXPECT_GT(play.sum(40, 20, 120, 100), 40L * 80 * 100) << "the heart, bright, at the top left";
-    // The sky behind is bluish too: the digits must add blue over it.
+    // The plate behind is navy: the digits must add blue over it, more than
+    // the light grey destroy counter under them does.
     const long grayCounterBlue = play.sum(740, 0, 800, 30, 2);
     const long grayCounterTint = grayCounterBlue - play.sum(740, 0, 800, 30, 0);
-    const long skyTint = play.sum(680, 0, 740, 30, 2) - play.sum(680, 0, 740, 30, 0);
+    const long destroyTint = play.sum(740, 30, 800, 60, 2) - play.sum(740, 30, 800, 60, 0);
     EXPECT_GT(grayCounterBlue, 0) << "the gray-ammo digits at the top right";
-    EXPECT_GT(grayCounterTint, skyTint + 20L * 60 * 30) << "and tinted blue";
+    EXPECT_GT(grayCounterTint, destroyTint + 10L * 60 * 30) << "and tinted blue";
+    EXPECT_GT(grayCounterBlue, play.sum(740, 0, 800, 30, 1)) << "blue over green";
     EXPECT_GT(play.sum(740, 60, 800, 90, 0), play.sum(740, 60, 800, 90, 2))
         << "the red-ammo counter below them, orange";
 }
