@@ -16,6 +16,7 @@
 #include <cmath>     // Required for: std::tan, std::sqrt, std::floor, std::fabs
 
 #include "game/level/RYMood.h"
+#include "game/scene/RYLevelInput.h"
 #include "game/scene/RYLevelScene.h"
 
 namespace {
@@ -128,16 +129,10 @@ void RYEditor::keyDown(int sym) {
         moveCursor(0, 0, -1);
         break;
     case SDLK_a:
-        camera.turn(-RYCamera::quarterTurn);
-        break;
     case SDLK_d:
-        camera.turn(RYCamera::quarterTurn);
-        break;
     case SDLK_s:
-        camera.pressRaise();
-        break;
     case SDLK_w:
-        camera.pressLower();
+        pressCameraKey(camera, sym);
         break;
     case SDLK_COMMA:
         palette.next(-1);
@@ -220,8 +215,7 @@ void RYEditor::keyUp(int sym) {
         return;
     }
     // The camera's zoom drifts while its key is held, as in the game.
-    if (sym == SDLK_s) camera.releaseRaise();
-    if (sym == SDLK_w) camera.releaseLower();
+    releaseCameraKey(camera, sym);
 }
 
 void RYEditor::quit() {
