@@ -118,10 +118,14 @@ bool RYEditor::openLevel(const std::string& path) {
         notice("New level: F2 saves it as " + filePath);
     } else {
         notice("Opened " + filePath);
-        // The file's own messages, with the lines of the file as written.
-        for (const std::string& warning : warnings)
-            notice("file " + warning);
         if (handWritten) notice(handWrittenNotice);
+    }
+    // The file's own messages stay on screen rather than among the passing
+    // notices, which three more keys would push out of sight.
+    fileMessages.clear();
+    for (const std::string& warning : warnings) {
+        std::cout << "editor: file " << warning << std::endl;
+        fileMessages.push_back(warning);
     }
     level = std::move(opened);
     level.clearHistory();
@@ -212,6 +216,7 @@ bool RYEditor::save() {
     }
     savedState = level.state();
     handWritten = false;
+    fileMessages.clear();
     quitAsked = false;
     notice("Saved " + filePath);
     return true;

@@ -75,7 +75,11 @@ struct RYEditor {
     size_t packSelection = 0;
 
     std::vector<std::string> diagnostics; // the level tool's warnings and the editor's checks
-    std::vector<std::string> notices;     // the latest messages, newest last
+    // The level tool's messages for the file as opened, with the line numbers
+    // of the file as written (a hand-written file's differ from the editor's
+    // form that diagnostics speaks of); shown until the first save replaces it.
+    std::vector<std::string> fileMessages;
+    std::vector<std::string> notices; // the latest messages, newest last
 
     // Test-play.
     RYEditorRecording recording;

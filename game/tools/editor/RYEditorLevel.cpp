@@ -7,6 +7,8 @@
 #include <algorithm> // Required for: std::min, std::max
 #include <cmath>     // Required for: std::floor
 
+#include "game/objects/RYPickup.h"
+
 namespace {
 
 const char* const colourNames[] = {"red",   "blue", "green",  "yellow", "grey",
@@ -65,10 +67,12 @@ std::string RYEditorObject::describe() const {
         if (type == "colossus" || type == "finalboss" || type == "Colossus" || type == "FinalBoss")
             return "Colossus";
         return "Anubis";
-    case Kind::Pickup:
-        if (type == "destroy" || type == "destroyammo") return "destroy ammo (+20)";
-        if (type == "red" || type == "redammo") return "red ammo (+20)";
-        return "gray ammo (+20)";
+    case Kind::Pickup: {
+        const std::string count = " (+" + std::to_string(RYPickup::ammoPerPickup) + ")";
+        if (type == "destroy" || type == "destroyammo") return "destroy ammo" + count;
+        if (type == "red" || type == "redammo") return "red ammo" + count;
+        return "gray ammo" + count;
+    }
     case Kind::Elevator:
         return "elevator to level " + std::to_string(top);
     case Kind::Player:

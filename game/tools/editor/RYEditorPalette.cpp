@@ -5,6 +5,8 @@
 #include <algorithm> // Required for: std::clamp
 #include <utility>
 
+#include "game/objects/RYPickup.h"
+
 namespace {
 
 using Kind = RYEditorObject::Kind;
@@ -45,9 +47,10 @@ RYEditorPalette::RYEditorPalette() {
     items.push_back(item("black block", Kind::Block, 5));
     items.push_back(item("target block", Kind::Block, 7));
     items.push_back(item("goal", Kind::Block, 6));
-    items.push_back(item("gray ammo +20", Kind::Pickup, 4, "gray"));
-    items.push_back(item("red ammo +20", Kind::Pickup, 4, "red"));
-    items.push_back(item("destroy ammo +20", Kind::Pickup, 4, "destroy"));
+    const std::string count = " +" + std::to_string(RYPickup::ammoPerPickup);
+    items.push_back(item("gray ammo" + count, Kind::Pickup, 4, "gray"));
+    items.push_back(item("red ammo" + count, Kind::Pickup, 4, "red"));
+    items.push_back(item("destroy ammo" + count, Kind::Pickup, 4, "destroy"));
     Item elevator = item("elevator", Kind::Elevator);
     elevator.settings.push_back({"rise", 1, 1, 4});
     items.push_back(elevator);

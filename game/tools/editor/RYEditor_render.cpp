@@ -8,7 +8,8 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
-#include <filesystem> // Required for: whether a pack level has its solution
+#include <algorithm>  // Required for: std::find, std::min
+#include <filesystem> // Required for: whether a pack level has its solution, the file's name
 
 #include "engine/render/QXLibrary.h"
 #include "game/level/RYMood.h"
@@ -123,11 +124,20 @@ std::vector<Panel> editPanels(const RYEditor& e) {
     Panel& bottom = panels[2];
     bottom.left = -1.0f;
     bottom.right = 1.0f;
-    const size_t shown = std::min<size_t>(e.diagnostics.size(), 4);
+    // The file's own messages first (those the level as edited repeats word
+    // for word are said once, below), then the level as it is now.
+    std::vector<std::string> warnings;
+    const std::string fileName = std::filesystem::path(e.filePath).filename().string();
+    for (const std::string& message : e.fileMessages)
+        if (std::find(e.diagnostics.begin(), e.diagnostics.end(), message) == e.diagnostics.end())
+            warnings.push_back("in " + fileName + " " + message);
+    for (const std::string& message : e.diagnostics)
+        warnings.push_back("warning " + message);
+    const size_t shown = std::min<size_t>(warnings.size(), 5);
     for (size_t i = 0; i < shown; ++i)
-        bottom.lines.emplace_back(fitted("warning " + e.diagnostics[i], 1.94f), warningColour);
-    if (e.diagnostics.size() > shown)
-        bottom.lines.emplace_back("... and " + std::to_string(e.diagnostics.size() - shown) +
+        bottom.lines.emplace_back(fitted(warnings[i], 1.94f), warningColour);
+    if (warnings.size() > shown)
+        bottom.lines.emplace_back("... and " + std::to_string(warnings.size() - shown) +
                                       " more warnings (cellbreaker-level lists them all)",
                                   warningColour);
     for (const std::string& text : e.notices)

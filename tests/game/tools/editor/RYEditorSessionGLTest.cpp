@@ -5,6 +5,8 @@
 // then the level tool accepts the file and the replay runner plays the kept
 // solution to the goal. Bad and hand-written files are opened and left as
 // they were unless saved.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -228,6 +230,70 @@ TEST_F(EditorSession, BadAndHandWrittenFilesAreShownAndLeftAsTheyWere) {
     fs::create_directory(folder / "folder.txt");
     const ProgramRun unreadable = edit(Session(), folder / "folder.txt");
     EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+}
+
+// How many lines of text in the warnings' colour (the editor's orange) the
+// lowest quarter of a screenshot shows, where the messages stand below the
+// level: rows holding such pixels, counted in runs.
+int warningLinesShown(const fs::path& shot) {
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    if (loaded == nullptr) return -1;
+    SDL_PixelFormat rgb{};
+    rgb.BitsPerPixel = 32;
+    rgb.BytesPerPixel = 4;
+    rgb.Rmask = 0x000000ff;
+    rgb.Gmask = 0x0000ff00;
+    rgb.Bmask = 0x00ff0000;
+    rgb.Amask = 0xff000000;
+    SDL_Surface* image = SDL_ConvertSurface(loaded, &rgb, SDL_SWSURFACE);
+    SDL_FreeSurface(loaded);
+    if (image == nullptr) return -1;
+    int lines = 0;
+    bool inLine = false;
+    for (int y = image->h * 3 / 4; y < image->h; ++y) {
+        int orange = 0;
+        for (int x = 0; x < image->w; ++x) {
+            const auto* p =
+                static_cast<const unsigned char*>(image->pixels) + y * image->pitch + x * 4;
+            if (p[0] > 200 && p[1] > 90 && p[1] < 190 && p[2] < 150 && p[0] - p[1] > 60) ++orange;
+        }
+        const bool text = orange > 3;
+        if (text && !inLine) ++lines;
+        inLine = text;
+    }
+    SDL_FreeSurface(image);
+    return lines;
+}
+
+TEST_F(EditorSession, AFilesOwnMessagesStayOnScreenUntilTheFirstSave) {
+    // A hand-written level with one line that is no command: the editor's
+    // form leaves it out, so only the file's own message (with the file's
+    // line number) can tell the author about it. Four more notices later it
+    // is still on screen; the save writes the file anew, and it goes.
+    const fs::path level = folder / "noted.txt";
+    std::ofstream(level) << "Level: Noted\nFill 0 to 3 0 to 3 0 0\nFrobnicate 1 2\n"
+                            "goal 3 3 1 1\nbrox 1 1 1 ammo 5 0 0\n";
+    Session s;
+    s.wait(10);
+    s.key("u");
+    s.key("r");
+    s.key("f");
+    s.key("escape");
+    s.wait(3);
+    s.lines.push_back(std::to_string(s.frame) + " screenshot " + (folder / "before.png").string());
+    s.wait(2);
+    s.key("f2");
+    s.wait(3);
+    s.lines.push_back(std::to_string(s.frame) + " screenshot " + (folder / "after.png").string());
+    s.wait(2);
+    const ProgramRun editor = edit(s, level);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output;
+    EXPECT_NE(editor.output.find("editor: file line=3: not a command: \"Frobnicate 1 2\""),
+              std::string::npos)
+        << editor.output;
+    EXPECT_EQ(warningLinesShown(folder / "before.png"), 1) << "the file's message, kept on screen";
+    EXPECT_EQ(warningLinesShown(folder / "after.png"), 0) << "the saved file has no such line";
+    EXPECT_EQ(contentOf(level).find("Frobnicate"), std::string::npos);
 }
 
 // The window pixel where the editor's camera (not turned, looking at the
