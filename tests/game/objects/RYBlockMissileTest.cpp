@@ -137,7 +137,9 @@ TEST(RYBlockMissileTest, AShotStoppedByThePlayerNeverBuildsAroundThePlayer) {
         EXPECT_EQ(w.count(Sound::BlockCreate), c.builds ? 1 : 0);
         const std::vector<RYGameObject*> made = w.ofKind(Kind::RedBlock);
         ASSERT_EQ(made.size(), c.builds ? 1u : 0u);
-        if (c.builds) EXPECT_EQ(made[0]->position.x, 135.0f);
+        if (c.builds) {
+            EXPECT_EQ(made[0]->position.x, 135.0f);
+        }
         EXPECT_LT(longestStep, 2.0f) << "the player stays put but for the shot's small push";
     }
 }

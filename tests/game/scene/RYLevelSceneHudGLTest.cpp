@@ -97,7 +97,9 @@ TEST(LevelSceneHud, VolumeKeysShowTheNewVolumeForAboutASecond) {
                   c.shown == RYStatusRender::MusicVolume ? musicVolume() : effectsVolume())
             << c.key;
         game.frame();
-        if (audioIsOpen()) EXPECT_GT(barPixels(), before + 200) << c.key << ": the bar shows";
+        if (audioIsOpen()) {
+            EXPECT_GT(barPixels(), before + 200) << c.key << ": the bar shows";
+        }
         game.frames(RYStatusRender::volumeFrames);
         EXPECT_EQ(hud.volumeAge, -1) << c.key << ": gone after about a second";
     }

@@ -185,7 +185,9 @@ TEST_F(RYLevelPackTest, AddListsFilesInsideAndCopiesFilesFromOutside) {
     for (const auto& c : cases) {
         error.clear();
         EXPECT_EQ(pack.add(c.file, error), c.added) << c.file << ": " << error;
-        if (!c.added) EXPECT_NE(error.find(c.fault), std::string::npos) << c.file << ": " << error;
+        if (!c.added) {
+            EXPECT_NE(error.find(c.fault), std::string::npos) << c.file << ": " << error;
+        }
     }
     EXPECT_EQ(pack.entries, (List{"Levels\\Inside.txt", "Outside.txt", "Same.txt"}));
     EXPECT_EQ(read("pack/Outside.txt"), "outside\n");
@@ -222,7 +224,9 @@ TEST_F(RYLevelPackTest, MoveAndRemoveKeepTheOrderAndTheFiles) {
             std::string error;
             const bool done = *edit == 'm' ? pack.move(edit[1] - '0', edit[2] - '0', error)
                                            : pack.remove(edit[1] - '0', error);
-            if (!done) EXPECT_NE(error.find("no level at"), std::string::npos) << error;
+            if (!done) {
+                EXPECT_NE(error.find("no level at"), std::string::npos) << error;
+            }
             allDone = allDone && done;
         }
         EXPECT_EQ(pack.entries, c.order) << c.edits;

@@ -243,9 +243,10 @@ def fire_destroy(rng):
 
 @recipe("Player/PlayerNoAmmo.wav")
 def no_ammo(rng):
-    a = lowpass(blip(330, 0.07, "square", 0.03), 2000)
-    b = lowpass(blip(247, 0.1, "square", 0.04), 2000)
-    return place([(0, click(rng, 3000) * 0.8), (0.02, a), (0.1, b)])
+    """A dry trigger: the hammer's snap and the catch's tick with no shot
+    behind them, short and toneless so it never reads as a fired missile."""
+    snap = mix(click(rng, 5000), thump(0.03, 1800, 900, 0.006) * 0.4)
+    return place([(0, snap), (0.045, click(rng, 3000) * 0.6)])
 
 
 @recipe("Player/PlayerPain.wav")
