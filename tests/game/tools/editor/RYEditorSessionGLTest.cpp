@@ -12,9 +12,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -428,6 +430,56 @@ TEST_F(EditorSession, ARunIsKeptOnlyForTheLevelItPlayedAndReplaysAfterOtherRuns)
         << contentOf(folder / "Changed.replay");
     EXPECT_NE(contentOf(level).find("Create_AI 14 12 0 lower_x 12 lower_y 10"), std::string::npos)
         << contentOf(level);
+}
+
+TEST_F(EditorSession, EscapeFromTestPlayReturnsToTheSameCellAndCameraTurn) {
+    // The camera turned a quarter and the cursor moved three cells "up"
+    // (away from the turned camera); a test-play walks, jumps and turns the
+    // game's camera; after Escape a goal is placed, the cursor moved up twice
+    // more and a second goal placed. Both land where the editor was left:
+    // the first in the cell of before, the second two steps further the same
+    // way, which the turn made other than the unturned +y.
+    Session s;
+    s.key("page down");
+    s.key(",", 5);   // player start
+    s.key("return"); // at 2,2,0
+    s.key("d");
+    s.wait(20);
+    s.key("up", 3);
+    s.key("f5");
+    s.wait(2);
+    s.hold("left", 15);
+    s.key("space");
+    s.key("a");
+    s.wait(20);
+    s.key("escape");
+    s.wait(3);
+    s.key(".", 12); // goal
+    s.key("return");
+    s.key("up", 2);
+    s.key("return");
+    s.key("f2");
+    const fs::path level = folder / "Returned.txt";
+    const ProgramRun editor = edit(s, level);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output;
+    EXPECT_TRUE(hasNotice(noticesOf(editor.output), "Back in the editor")) << editor.output;
+    std::vector<std::array<int, 3>> goals;
+    std::istringstream lines(contentOf(level));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string command, colour;
+        std::array<int, 3> cell{};
+        if (words >> command >> cell[0] >> cell[1] >> cell[2] >> colour &&
+            command == "Create_Block" && colour == "goal")
+            goals.push_back(cell);
+    }
+    ASSERT_EQ(goals.size(), 2u) << contentOf(level);
+    const int dx = (goals[1][0] - goals[0][0]) / 2, dy = (goals[1][1] - goals[0][1]) / 2;
+    EXPECT_EQ(std::abs(dx) + std::abs(dy), 1) << contentOf(level);
+    EXPECT_FALSE(dx == 0 && dy == 1) << "the camera's turn is kept";
+    EXPECT_EQ(goals[0][0], 2 + 3 * dx) << "the cursor is where it was: " << contentOf(level);
+    EXPECT_EQ(goals[0][1], 2 + 3 * dy) << contentOf(level);
+    EXPECT_EQ(goals[0][2], 0);
 }
 
 TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
