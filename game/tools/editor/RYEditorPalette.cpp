@@ -81,6 +81,19 @@ RYEditorPalette::RYEditorPalette() {
     items.push_back(lineItem("mood", Line::Mood));
     items.push_back(lineItem("camera start", Line::CameraTurn));
     items.push_back(lineItem("height", Line::Height));
+
+    // A group is a run of items of one kind; the goal is a block of its own.
+    const auto groupOf = [](const Item& it) {
+        if (it.line != Line::None) return -1;
+        if (it.prototype.kind == Kind::Block && it.prototype.colour == 6) return -2;
+        return static_cast<int>(it.prototype.kind);
+    };
+    for (size_t i = 0; i < items.size(); ++i)
+        if (i == 0 || groupOf(items[i]) != groupOf(items[i - 1])) groupStarts.push_back(i);
+}
+
+void RYEditorPalette::selectGroup(size_t group) {
+    if (group < groupStarts.size()) select(groupStarts[group]);
 }
 
 void RYEditorPalette::select(size_t index) {

@@ -26,11 +26,16 @@ struct RYEditorPalette {
     std::vector<Item> items;
     size_t selected = 0;
     size_t setting = 0; // of the selected item
+    // Where each kind of item begins (blocks, the goal, pickups, the
+    // elevator, enemies, patrolling enemies, the help sign, the start, the
+    // level's lines): the digit keys 1 to 9 jump there.
+    std::vector<size_t> groupStarts;
 
     RYEditorPalette();
     const Item& current() const { return items[selected]; }
-    void select(size_t index); // the first setting of the item
-    void next(int step);       // wraps around
+    void select(size_t index);      // the first setting of the item
+    void next(int step);            // wraps around
+    void selectGroup(size_t group); // the first item of groupStarts[group]; none beyond them
     void nextSetting();
     void changeSetting(int step); // held within the setting's range
     // The selected item's object for cell (x, y, z), settings applied.

@@ -1,13 +1,13 @@
 // The editor's keys and mouse. Editing: arrows move the cursor (up is away
 // from the camera), Page Up/Down change the layer, a/d/w/s turn and zoom the
-// camera as in the game, , and . pick from the palette, Tab and + - change
-// the item's setting, Enter or Space places, Delete or Backspace removes, f
-// twice fills the box between two corners, u/r (or Ctrl+Z/Ctrl+Y) undo and
-// redo, F2 (or Ctrl+S) saves, F5 (or p) test-plays, k keeps the last run to
-// the goal as the solution, Escape cancels a fill or quits. In test-play
-// every key is the game's except Escape, which returns to the editor, and
-// the game's level-changing keys (F5, F6, h), which a one-level test-play
-// has no use for.
+// camera as in the game, , and . pick from the palette (1 to 9 jump to its
+// kinds of item), Tab and + - change the item's setting, Enter or Space
+// places, Delete or Backspace removes, f twice fills the box between two
+// corners, u/r (or Ctrl+Z/Ctrl+Y) undo and redo, F2 (or Ctrl+S) saves, F5
+// (or p) test-plays, k keeps the last run to the goal as the solution,
+// Escape cancels a fill or quits. In test-play every key is the game's
+// except Escape, which returns to the editor, and the game's level-changing
+// keys (F5, F6, h), which a one-level test-play has no use for.
 #include "game/tools/editor/RYEditor.h"
 
 #include <SDL.h>
@@ -133,6 +133,17 @@ void RYEditor::keyDown(int sym) {
     case SDLK_s:
     case SDLK_w:
         pressCameraKey(camera, sym);
+        break;
+    case SDLK_1:
+    case SDLK_2:
+    case SDLK_3:
+    case SDLK_4:
+    case SDLK_5:
+    case SDLK_6:
+    case SDLK_7:
+    case SDLK_8:
+    case SDLK_9:
+        palette.selectGroup(static_cast<size_t>(sym - SDLK_1));
         break;
     case SDLK_COMMA:
         palette.next(-1);

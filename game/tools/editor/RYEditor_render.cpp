@@ -143,8 +143,9 @@ std::vector<Panel> editPanels(const RYEditor& e) {
     for (const std::string& text : e.notices)
         bottom.lines.emplace_back(fitted(text, 1.94f), white);
     bottom.lines.emplace_back(
-        fitted("arrows PgUp PgDn: cursor   a d w s: camera   , .: palette   Tab + -: its setting",
-               1.94f),
+        fitted(
+            "arrows PgUp PgDn: cursor   a d w s: camera   , . 1-9: palette   Tab + -: its setting",
+            1.94f),
         grey);
     bottom.lines.emplace_back(fitted(std::string("Enter place   Del remove   f f fill   u r undo "
                                                  "redo   F2 save   F5 play   k keep") +

@@ -482,6 +482,35 @@ TEST_F(EditorSession, EscapeFromTestPlayReturnsToTheSameCellAndCameraTurn) {
     EXPECT_EQ(goals[0][2], 0);
 }
 
+TEST_F(EditorSession, DigitsJumpToEachKindOfItemInThePalette) {
+    // 1 to 8 put one of each kind in a row along +x on the floor layer (the
+    // first item of each: a grey block, the goal, gray ammo, an elevator, a
+    // basic enemy, a Zealot, a help sign, the start); 9 is the level's
+    // name, which takes a typed 9 as any other character.
+    Session s;
+    s.key("page down");
+    for (int digit = 1; digit <= 8; ++digit) {
+        if (digit > 1) s.key("left");
+        s.key(std::to_string(digit));
+        s.key("return");
+    }
+    s.key("9");
+    s.key("return");
+    s.key("9");
+    s.key("return");
+    s.key("f2");
+    const fs::path level = folder / "Digits.txt";
+    const ProgramRun editor = edit(s, level);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output;
+    const std::string text = contentOf(level);
+    for (const char* line :
+         {"Level: Digits9\n", "Create_Block 2 2 0 grey\n", "Create_Block 3 2 0 goal\n",
+          "Create_Ammo 4 2 0 type gray\n", "Elevator 5 2 0 1\n", "Create_Enemy 6 2 0 type basic\n",
+          "Create_AI 7 2 0 lower_x 0 lower_y 0 upper_x 20 upper_y 20 type zealot\n",
+          "Texture 8.5 2.5 0.5 45 movement\n", "brox 9 2 0 ammo 10 0 0\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+}
+
 TEST_F(EditorSession, APackTakesTheLevelWithItsSolutionInItsOrder) {
     // The fixture pack of two levels, and a new level beside it: the goal
     // two cells ahead of the start on the arena's floor, played twice, the
