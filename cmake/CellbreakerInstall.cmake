@@ -17,7 +17,7 @@ set(CELLBREAKER_APPSTREAM_ID io.github.cellbreaker.cellbreaker)
 # The game keeps its name (so the window's class and the process list say
 # cellbreaker) in a folder of its own; the launcher takes the name in bin.
 install(TARGETS cellbreaker RUNTIME DESTINATION ${cellbreaker_game_install_dir})
-foreach(tool cellbreaker-level cellbreaker-replay)
+foreach(tool cellbreaker-editor cellbreaker-level cellbreaker-replay)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -95,6 +95,7 @@ install(FILES ${CELLBREAKER_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metai
 
 # Manual pages: one page for the game and its tools, which point to it.
 install(FILES ${cellbreaker_packaging_dir}/cellbreaker.6
+              ${cellbreaker_packaging_dir}/cellbreaker-editor.6
               ${cellbreaker_packaging_dir}/cellbreaker-level.6
               ${cellbreaker_packaging_dir}/cellbreaker-replay.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

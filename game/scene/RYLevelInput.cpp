@@ -80,16 +80,10 @@ void RYLevelInput::pressKey(int sym) {
         fire(*scene, RYMainCharacter::destroyColour, player.destroyAmmo, 1);
         break;
     case SDLK_a:
-        camera.turn(-RYCamera::quarterTurn);
-        break;
     case SDLK_d:
-        camera.turn(RYCamera::quarterTurn);
-        break;
     case SDLK_s:
-        camera.pressRaise();
-        break;
     case SDLK_w:
-        camera.pressLower();
+        pressCameraKey(camera, sym);
         break;
     case SDLK_ESCAPE:
         scene->inMenu = true;
@@ -173,13 +167,43 @@ void RYLevelInput::releaseKey(int sym) {
         movement->setArrow(RYMovementInput::Left, false);
         break;
     case SDLK_s:
-        scene->camera.releaseRaise();
-        break;
     case SDLK_w:
-        scene->camera.releaseLower();
+        releaseCameraKey(scene->camera, sym);
         break;
     default:
         break;
+    }
+}
+
+bool pressCameraKey(RYCamera& camera, int sym) {
+    switch (sym) {
+    case SDLK_a:
+        camera.turn(-RYCamera::quarterTurn);
+        return true;
+    case SDLK_d:
+        camera.turn(RYCamera::quarterTurn);
+        return true;
+    case SDLK_s:
+        camera.pressRaise();
+        return true;
+    case SDLK_w:
+        camera.pressLower();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool releaseCameraKey(RYCamera& camera, int sym) {
+    switch (sym) {
+    case SDLK_s:
+        camera.releaseRaise();
+        return true;
+    case SDLK_w:
+        camera.releaseLower();
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/runtime/QXInput.h"
 
+struct RYCamera;
 struct RYLevelScene;
 struct RYMovementInput;
 
@@ -25,3 +26,8 @@ struct RYLevelInput : QXInput {
     void pressKey(int sym);
     void releaseKey(int sym);
 };
+
+// The camera's keys, shared with the level editor: a and d turn it a quarter
+// turn, s and w raise and lower it while held. False for any other key.
+bool pressCameraKey(RYCamera& camera, int sym);
+bool releaseCameraKey(RYCamera& camera, int sym);

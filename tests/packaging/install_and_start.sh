@@ -26,7 +26,7 @@ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&
     exit 1
 }
 
-for file in bin/cellbreaker bin/cellbreaker-level libexec/cellbreaker/cellbreaker; do
+for file in bin/cellbreaker bin/cellbreaker-editor bin/cellbreaker-level libexec/cellbreaker/cellbreaker; do
     [ -x "$root/usr/$file" ] || fail "not installed as an executable: /usr/$file"
 done
 for file in share/applications/cellbreaker.desktop \
@@ -56,6 +56,15 @@ level=$(head -n 1 "$root/usr/share/cellbreaker/Data/Level List.txt" | tr '\\' '/
     echo "FAIL: no X display (run the tests under xvfb-run)"
     exit 1
 }
+
+# The installed editor finds the installed data from anywhere and saves a new
+# level where it was started (F2 on frame 3, then the window's quit).
+mkdir -p "$work/author"
+printf '3 down f2\n3 up f2\n5 quit\nframes 7\n' >"$work/author/save.events"
+(cd "$work/author" && "$root/usr/bin/cellbreaker-editor" --events save.events "My Level.txt") \
+    >"$work/editor.txt" 2>&1 || fail "the installed editor did not run: $(tail -n 5 "$work/editor.txt")"
+grep -q '^Level: My Level$' "$work/author/My Level.txt" 2>/dev/null ||
+    fail "the installed editor did not save a new level: $(tail -n 5 "$work/editor.txt")"
 
 # run_once <output file> <directory> <command...>: runs the game until its
 # start-up is over and a few frames have run, then asks it to quit; returns

@@ -34,25 +34,6 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void pushInput(const RYReplayInput& input) {
-    SDL_Event event{};
-    if (input.kind == RYReplayInput::Quit) {
-        event.type = SDL_QUIT;
-    } else {
-        const bool down = input.kind == RYReplayInput::KeyDown;
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.type = event.type;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = static_cast<SDLKey>(input.sym);
-        event.key.keysym.mod = KMOD_NONE;
-    }
-    // SDL 1.2's queue holds 128 events; a replay that pushes more in one
-    // frame than that loses the rest, as a real keyboard would.
-    if (SDL_PushEvent(&event) != 0)
-        std::cout << "replay: frame " << input.frame << ": event queue full, input dropped"
-                  << std::endl;
-}
-
 // The player's cell in level-script order: x, y along the floor, z the height.
 void playerCell(const RYLevelScene& scene, int32_t cell[3]) {
     const QXVec4& p = scene.player.position;
@@ -145,6 +126,25 @@ void timeEmptyFrames(RYLevelScene& scene, int32_t count, std::vector<double>& ti
 }
 
 } // namespace
+
+void pushReplayInput(const RYReplayInput& input) {
+    SDL_Event event{};
+    if (input.kind == RYReplayInput::Quit) {
+        event.type = SDL_QUIT;
+    } else {
+        const bool down = input.kind == RYReplayInput::KeyDown;
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.type = event.type;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = static_cast<SDLKey>(input.sym);
+        event.key.keysym.mod = KMOD_NONE;
+    }
+    // SDL 1.2's queue holds 128 events; a replay that pushes more in one
+    // frame than that loses the rest, as a real keyboard would.
+    if (SDL_PushEvent(&event) != 0)
+        std::cout << "replay: frame " << input.frame << ": event queue full, input dropped"
+                  << std::endl;
+}
 
 long long residentKilobytes() {
     std::ifstream statm("/proc/self/statm");
@@ -300,7 +300,7 @@ bool RYReplayRunner::runFrame() {
     times.shadowTriangles.push_back(RYLevelShadow::triangleCount - shadowTrianglesBefore);
 
     while (nextInput < replay->inputs.size() && replay->inputs[nextInput].frame <= frame)
-        pushInput(replay->inputs[nextInput++]);
+        pushReplayInput(replay->inputs[nextInput++]);
     scene->input->pollEvents();
     // A level played from its start is seeded there, as the demonstration
     // seeds it, so that what came before in the run cannot change its play.

@@ -82,5 +82,10 @@ struct RYReplayRunner {
                            std::string& seen);
 };
 
+// Puts one input of a replay on SDL's event queue, as a keyboard would (a
+// full queue drops it, with a console line): the way every program here
+// feeds its real input handlers scripted keys.
+void pushReplayInput(const RYReplayInput& input);
+
 // Resident memory of this process in kB, from /proc/self/statm; 0 when unknown.
 long long residentKilobytes();
