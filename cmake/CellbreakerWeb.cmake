@@ -60,26 +60,51 @@ add_custom_command(OUTPUT ${web_replays_stamp}
   VERBATIM)
 add_custom_target(web_replays DEPENDS ${web_replays_stamp})
 
+# The page's file system: the run directory without its music and with the
+# sound effects as Ogg (game/web/make_site.py run).
+set(web_run_dir ${CMAKE_BINARY_DIR}/web-run)
+set(web_run_stamp ${CMAKE_BINARY_DIR}/web-run.stamp)
+add_custom_command(OUTPUT ${web_run_stamp}
+  COMMAND ${CELLBREAKER_PYTHON} ${CMAKE_SOURCE_DIR}/game/web/make_site.py run
+          ${CELLBREAKER_RUN_DIR} ${web_run_dir}
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_run_stamp}
+  DEPENDS ${CELLBREAKER_DATA_STAMP} ${CMAKE_SOURCE_DIR}/game/web/make_site.py
+  COMMENT "Assembling the page's file system"
+  VERBATIM)
+add_custom_target(web_run DEPENDS ${web_run_stamp})
+add_dependencies(web_run run_data)
+
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS game/web/*.cpp)
 add_executable(cellbreaker ${WEB_SOURCES})
 target_link_libraries(cellbreaker PRIVATE ryreplay)
-add_dependencies(cellbreaker run_data web_replays)
+add_dependencies(cellbreaker web_run web_replays)
 set_target_properties(cellbreaker PROPERTIES SUFFIX ".js")
 # WebGL 2 where the browser has it, else WebGL 1; FULL_ES2 keeps the
 # client-side arrays (the full-screen quad, the index lists) working. The
 # page is our own (game/web/cellbreaker.html), so emcc writes only the
 # JavaScript and never runs its HTML minifier, which Debian lacks. The page's
-# file system is the run directory at its root, images decoded while it loads.
+# file system is web-run at its root. Images are decoded in the program when
+# the game loads them (stb_image), not all of them by the browser before the
+# program starts: the first picture comes a third of a second sooner.
 target_link_options(cellbreaker PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sFULL_ES2=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-  -sEXPORTED_RUNTIME_METHODS=[callMain]
-  --use-preload-plugins
-  "SHELL:--preload-file ${CELLBREAKER_RUN_DIR}@/"
+  -sEXPORTED_RUNTIME_METHODS=[callMain,FS_createPath,FS_createDataFile]
+  -sSTB_IMAGE=1
+  "SHELL:--preload-file ${web_run_dir}@/"
   "SHELL:--preload-file ${CELLBREAKER_WEB_REPLAYS}@/replays")
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cellbreaker.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html ${CMAKE_BINARY_DIR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html)
-add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/cellbreaker.html)
-set_property(TARGET cellbreaker APPEND PROPERTY LINK_DEPENDS ${CELLBREAKER_DATA_STAMP}
+set_property(TARGET cellbreaker APPEND PROPERTY LINK_DEPENDS ${web_run_stamp}
   ${web_replays_stamp})
+
+# site/: what a host serves (scripts/web.sh --serve and --package, the tests).
+set(web_site_dir ${CMAKE_BINARY_DIR}/site)
+add_custom_command(OUTPUT ${web_site_dir}/index.html
+  COMMAND ${CELLBREAKER_PYTHON} ${CMAKE_SOURCE_DIR}/game/web/make_site.py site ${CMAKE_BINARY_DIR}
+          ${CELLBREAKER_RUN_DIR} ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html
+          ${CMAKE_SOURCE_DIR}/packaging/make_icons.py ${web_site_dir}
+  DEPENDS cellbreaker ${CMAKE_SOURCE_DIR}/game/web/cellbreaker.html
+          ${CMAKE_SOURCE_DIR}/game/web/make_site.py ${CMAKE_SOURCE_DIR}/packaging/make_icons.py
+          ${CELLBREAKER_DATA_STAMP}
+  COMMENT "Writing the site"
+  VERBATIM)
+add_custom_target(web_site ALL DEPENDS ${web_site_dir}/index.html)

@@ -69,8 +69,12 @@ std::vector<std::string> requiredDataFiles() {
         add(path);
     for (const auto& entry : soundTable())
         add(entry.second);
+#ifndef __EMSCRIPTEN__
+    // The browser's page fetches the music after the start screen shows; a
+    // track not there yet is skipped until it arrives.
     for (int32_t track = 0; track < musicTrackCount; ++track)
         add(musicTrackFile(track));
+#endif
 
     add(levelListFile);
     RYLevelReader levelList; // a missing list simply names no levels

@@ -14,8 +14,9 @@
 // The data paths (backslashes, relative to the working directory) of the
 // files the game will load, each once, in loading order: the engine
 // library's shaders and models, the asset and character files, the sound
-// effects, the music, "Data/Level List.txt" and the level files it names
-// (when it can be read). Needs no window, GL context or audio device.
+// effects, the music (not in the browser, whose page fetches it later),
+// "Data/Level List.txt" and the level files it names (when it can be read).
+// Needs no window, GL context or audio device.
 std::vector<std::string> requiredDataFiles();
 
 // True for the files without which the game cannot be used: the engine

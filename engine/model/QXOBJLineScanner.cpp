@@ -22,6 +22,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+#ifndef __EMSCRIPTEN__ // the browser build has no floating-point from_chars to guard
 // True when token is [+-]digits[.digits][(e|E)[+-]digits] with at least one
 // mantissa digit and nothing else: the form that from_chars and stream
 // extraction read identically.
@@ -51,6 +52,7 @@ bool isPlainDecimal(std::string_view token) {
     }
     return i == n;
 }
+#endif
 
 // Clinger's fast path: a decimal m * 10^e with m < 10^15 (< 2^53) and
 // |e| <= 22 is one correctly rounded double operation on exact operands.

@@ -127,12 +127,16 @@ void QXTexture2D::createFromImage(SDL_Surface* upload, const QXTextureParameters
 void QXTexture2D::generateMipmaps() {
     if (id == 0 || !canRepeatAndMipmap(width, height)) return;
     glBindTexture(target, id);
+#ifdef __EMSCRIPTEN__
+    glGenerateMipmap(target); // WebGL always has it
+#else
     if (glGenerateMipmap != nullptr)
         glGenerateMipmap(target);
     else if (glGenerateMipmapEXT != nullptr)
         glGenerateMipmapEXT(target);
     else
         glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+#endif
 }
 
 void QXTexture2D::createLike(const QXTexture2D& other) {

@@ -61,8 +61,16 @@ bool QXGameEngine::start(int argc, char** argv) {
 }
 
 bool QXGameEngine::runFrame() {
+    drawFrame();
+    return runPass();
+}
+
+void QXGameEngine::drawFrame() {
     currentScene->render();
     if (framesRendered++ == 0) startupStamp("first-frame");
+}
+
+bool QXGameEngine::runPass() {
     currentScene->input->pollEvents();
     const int result = currentScene->update();
     if (result <= 0) return result == 0;

@@ -10,7 +10,7 @@ struct QXScene;
 struct QXGameEngine {
     QXScene* currentScene = nullptr; // not owned: scenes live until the process ends
     QXFrameTimer frameTimer;
-    long long framesRendered = 0; // by runFrame; the first one is the start-up benchmark's mark
+    long long framesRendered = 0; // by drawFrame; the first one is the start-up benchmark's mark
 
     virtual bool initialize(int argc, char** argv);
     virtual void shutdown();
@@ -28,4 +28,9 @@ struct QXGameEngine {
     // is to end. The caller still owes shutdown.
     bool start(int argc, char** argv);
     bool runFrame();
+    // runFrame's halves, for a host that draws once for several passes (the
+    // browser catching up after a slow frame): drawFrame is the render, and
+    // runPass the input, update and switch, false once the loop is to end.
+    void drawFrame();
+    bool runPass();
 };

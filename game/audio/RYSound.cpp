@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "engine/text/QXFileSystem.h"
 #include "engine/text/QXHostPath.h"
 #include "game/assets/RYAssets.h"
 
@@ -232,7 +233,10 @@ void playRandomTrack(int32_t& trackIndex, Mix_Music*& music) {
     // The old track stops before its handle goes; Mix_PlayMusic would halt
     // it anyway, but only after the handle had been freed.
     stopMusic(music);
-    music = Mix_LoadMUS(toHostPath(musicFiles[index]).c_str());
+    // A track that is not there is skipped without asking the mixer, which
+    // in the browser (where the music arrives after the start screen)
+    // would complain on every frame until it came.
+    if (fileExists(musicFiles[index])) music = Mix_LoadMUS(toHostPath(musicFiles[index]).c_str());
     if (music != nullptr) Mix_PlayMusic(music, 0);
 }
 

@@ -82,7 +82,7 @@ void RYFeedbackOverlay::endEnding() {
     endingAge = -1;
 }
 
-void RYFeedbackOverlay::draw(const QXProgram& program) {
+void RYFeedbackOverlay::draw(const QXProgram& program, int32_t passes) {
     if (endingAge >= 0) {
         // Most of the screen: the level waits behind it, at its start, until
         // a key. Sizes are kept modest: on a software renderer every blended
@@ -102,7 +102,7 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         }
         RYScreenText::drawCentred(program, "Press any key to play on", 0.0f, -0.53f, 0.07f,
                                   QXVec4(0.8f, 0.8f, 0.85f, a));
-        endingAge = std::min(endingAge + 1, fadeInFrames);
+        endingAge = std::min(endingAge + passes, fadeInFrames);
         // The banner and title would only crowd it.
         return;
     }
@@ -116,7 +116,7 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
             RYScreenText::drawCentred(program, number, 0.0f, 0.82f, 0.1f,
                                       QXVec4(0.55f, 0.78f, 1.0f, a));
         RYScreenText::drawCentred(program, name, 0.0f, 0.64f, 0.16f, QXVec4(1.0f, 1.0f, 1.0f, a));
-        titleAge += 1;
+        titleAge += passes;
     }
     if (advance(bannerAge, bannerFrames)) {
         const float a = fade(bannerAge, bannerFrames);
@@ -124,7 +124,7 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         const float w = RYScreenText::width(text, 0.2f);
         drawPlate(program, -0.5f * w - 0.08f, 0.36f, 0.5f * w + 0.08f, 0.6f, a);
         RYScreenText::drawCentred(program, text, 0.0f, 0.38f, 0.2f, QXVec4(1.0f, 0.82f, 0.2f, a));
-        bannerAge += 1;
+        bannerAge += passes;
     }
     if (downAge >= 0) {
         // In the middle, where the player looks, for the whole death delay.
@@ -133,7 +133,7 @@ void RYFeedbackOverlay::draw(const QXProgram& program) {
         const float w = RYScreenText::width(text, 0.12f);
         drawPlate(program, -0.5f * w - 0.06f, 0.06f, 0.5f * w + 0.06f, 0.26f, a);
         RYScreenText::drawCentred(program, text, 0.0f, 0.09f, 0.12f, QXVec4(1.0f, 0.45f, 0.4f, a));
-        downAge = std::min(downAge + 1, fadeInFrames);
+        downAge = std::min(downAge + passes, fadeInFrames);
     }
     if (demonstration) {
         const char* const text = "Demonstration - move, jump or fire to take over";

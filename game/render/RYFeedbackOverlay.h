@@ -5,8 +5,10 @@
 // above its title), a message while the player is down, the ending after the
 // last level, and a note while a demonstration plays. Ages count drawn
 // frames of play, as the help image's do, so nothing here moves while a menu
-// is shown. What the scene decides by is set by calls, never by drawing: the
-// ending shows from showEnding to endEnding (the scene holds the level still
+// is shown; a frame drawn for several game passes (the browser's, after a
+// slow picture) counts them all, so the messages last as long in time.
+// What the scene decides by is set by calls, never by drawing: the ending
+// shows from showEnding to endEnding (the scene holds the level still
 // meanwhile), however many frames a run draws.
 #pragma once
 
@@ -40,6 +42,6 @@ struct RYFeedbackOverlay {
     void endEnding(); // a key was pressed: the ending, and the banner under it, go
     bool endingShown() const { return endingAge >= 0; }
 
-    // Draws what is showing and ages it by one frame.
-    void draw(const QXProgram& program);
+    // Draws what is showing and ages it by passes frames (1 on the desktop).
+    void draw(const QXProgram& program, int32_t passes = 1);
 };

@@ -131,9 +131,10 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
     // Health 4 is a calm white heart; as it falls the heart reddens, swells
     // further and beats faster. Below 0 the tint's green and blue go
     // negative, which still shows as red.
+    const int32_t passes = std::max(1, passesDrawn);
     const float h = static_cast<float>(health) * 0.25f;
     pulseSpeed = 0.25f * (1.0f - h) + 0.05f * h;
-    pulsePhase += pulseSpeed;
+    pulsePhase += pulseSpeed * static_cast<float>(passes);
     pulseAmplitude = 4.0f * (1.0f - h) + 0.5f * h;
     const float o = std::sin(pulsePhase) * pulseAmplitude;
     const float halfX = 0.1f + 0.01f * o;
@@ -169,12 +170,13 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
                 quads[k].tint.elements[c] =
                     calm.elements[c] + (flashTint.elements[c] - calm.elements[c]) * flash;
         drawCounter(quads, *program);
-        if (flashAges[counter] >= 0 && ++flashAges[counter] >= flashFrames) flashAges[counter] = -1;
+        if (flashAges[counter] >= 0 && (flashAges[counter] += passes) >= flashFrames)
+            flashAges[counter] = -1;
     }
 
     for (RYStatusOverlay& overlay : overlays) {
         if (!overlay.active) continue;
-        overlay.counter += 1;
+        overlay.counter += passes;
         // A zero duration would divide by zero: such an overlay has nothing to show.
         if (overlay.duration <= 0 || overlay.counter > 2 * overlay.duration) {
             overlay.active = false;
@@ -188,8 +190,8 @@ void RYStatusRender::drawHud(int32_t health, int32_t grayAmmo, int32_t destroyAm
                 static_cast<float>(2 * overlay.duration - overlay.counter) / duration;
         drawIfTextured(overlay.quad, *program);
     }
-    drawVolume(*program);
-    feedback.draw(*program);
+    drawVolume(*program, passes);
+    feedback.draw(*program, passes);
 }
 
 void RYStatusRender::showVolume(VolumeShown which, int32_t volume) {
@@ -198,7 +200,7 @@ void RYStatusRender::showVolume(VolumeShown which, int32_t volume) {
     volumeAge = 0;
 }
 
-void RYStatusRender::drawVolume(const QXProgram& program) {
+void RYStatusRender::drawVolume(const QXProgram& program, int32_t passes) {
     if (volumeAge < 0) return;
     if (volumeAge >= volumeFrames) {
         volumeAge = -1;
@@ -211,7 +213,7 @@ void RYStatusRender::drawVolume(const QXProgram& program) {
                             volumePlate[3], QXVec4(0.03f, 0.03f, 0.1f, 0.8f * alpha));
     RYMenuMarks::drawVolumeBar(program, volumeShown == MusicVolume ? "Music" : "Effects",
                                volumeValue, volumeBar, alpha);
-    volumeAge += 1;
+    volumeAge += passes;
 }
 
 void RYStatusRender::showHelpImage(QXTexture2D* texture) {

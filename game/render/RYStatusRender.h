@@ -47,6 +47,11 @@ struct RYStatusRender : QXOnScreenRender {
     VolumeShown volumeShown = MusicVolume;
     int32_t volumeValue = 0;             // 0 to 128
     int32_t flashAges[3] = {-1, -1, -1}; // frames of play drawn since each counter flashed; -1 none
+    // The game passes the next drawing of the HUD stands for: 1 on the
+    // desktop, which draws once a pass; the browser draws once for the
+    // passes a slow picture carried and sets it, so the heart beats and the
+    // flashes, bars, help images and messages age at the game's speed.
+    int32_t passesDrawn = 1;
 
     void init() override; // the fields' start values and the counters' places, then the base's
 
@@ -75,5 +80,5 @@ struct RYStatusRender : QXOnScreenRender {
     static void showDigits(int32_t value, QXScreenImage* quads);
 
 private:
-    void drawVolume(const QXProgram& program); // the volume key's bar, if showing
+    void drawVolume(const QXProgram& program, int32_t passes); // the volume key's bar, if showing
 };

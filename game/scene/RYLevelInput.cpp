@@ -11,9 +11,23 @@
 
 namespace {
 
-// Right shift, left shift, right control, left control: consecutive in SDL 1.2.
-bool isTurnKey(int sym) {
-    return sym >= SDLK_RSHIFT && sym <= SDLK_LCTRL;
+// The turn keys' places in RYMovementInput (right shift, left shift, right
+// control, left control), -1 for any other key. Named one by one: their
+// codes follow each other in the desktop's SDL 1.2, not in the browser's,
+// whose codes are SDL 2's.
+int32_t turnKeyIndex(int sym) {
+    switch (sym) {
+    case SDLK_RSHIFT:
+        return 0;
+    case SDLK_LSHIFT:
+        return 1;
+    case SDLK_RCTRL:
+        return 2;
+    case SDLK_LCTRL:
+        return 3;
+    default:
+        return -1;
+    }
 }
 
 // The fire keys: a shot without ammunition clicks dry (the player's fire)
@@ -35,8 +49,8 @@ void RYLevelInput::pressKey(int sym) {
     scene->statusRender.feedback.endEnding();
     RYMainCharacter& player = scene->player;
     RYCamera& camera = scene->camera;
-    if (isTurnKey(sym)) {
-        movement->setTurnKey(sym - SDLK_RSHIFT, true);
+    if (const int32_t turnKey = turnKeyIndex(sym); turnKey >= 0) {
+        movement->setTurnKey(turnKey, true);
         return;
     }
     switch (sym) {
@@ -135,8 +149,8 @@ void RYLevelInput::keyUp(int sym) {
 }
 
 void RYLevelInput::releaseKey(int sym) {
-    if (isTurnKey(sym)) {
-        movement->setTurnKey(sym - SDLK_RSHIFT, false);
+    if (const int32_t turnKey = turnKeyIndex(sym); turnKey >= 0) {
+        movement->setTurnKey(turnKey, false);
         return;
     }
     switch (sym) {

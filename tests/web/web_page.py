@@ -3,7 +3,7 @@
 
     web_page.py BUILD_WEB QUERY [--timeout S] [--shots DIR]
 
-Serves BUILD_WEB on 127.0.0.1 (a free port), opens cellbreaker.html?QUERY in
+Serves BUILD_WEB/site on 127.0.0.1 (a free port), opens index.html?QUERY in
 Chromium with SwiftShader's WebGL, and prints the page's console lines (the
 program's standard output) until the page reports the replay's exit status,
 then exits with that status. Screenshots the page sends (POST /shot) are
@@ -27,6 +27,14 @@ CONSOLE = re.compile(r':INFO:CONSOLE[^\]]*\] "(.*)", source: ')
 WEBGL_ERROR = re.compile(r'WebGL: |GL_INVALID|GL error')
 # SwiftShader's performance notes come through the same channel; they are no errors.
 WEBGL_NOTICE = re.compile(r'GL Driver Message \(OpenGL, Performance')
+
+
+def explain_desktop_failure(output):
+    """Says plainly when the desktop runner failed for want of a display."""
+    if "FAILED TO INIT SDL" in output or not os.environ.get("DISPLAY"):
+        print("web: the desktop runner found no X display (DISPLAY=%r); the browser tests "
+              "compare with it, so run them as scripts/test.sh does, under xvfb-run" %
+              os.environ.get("DISPLAY", ""), flush=True)
 
 
 def serve(root, shots):
@@ -65,8 +73,8 @@ def run_page(build, query, timeout=240, shots=None, echo=True):
     """Runs the page; returns (exit status or None, console lines, WebGL error lines)."""
     if shots:
         os.makedirs(shots, exist_ok=True)
-    server = serve(os.path.abspath(build), shots)
-    url = "http://127.0.0.1:%d/cellbreaker.html?%s" % (server.server_address[1], query)
+    server = serve(os.path.join(os.path.abspath(build), "site"), shots)
+    url = "http://127.0.0.1:%d/index.html?%s" % (server.server_address[1], query)
     profile = tempfile.mkdtemp(prefix="cellbreaker-chromium-")
     browser = subprocess.Popen(
         ["chromium", "--headless=new", "--no-sandbox", "--use-angle=swiftshader",

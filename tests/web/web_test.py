@@ -32,7 +32,7 @@ import sys
 from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_page import run_page  # noqa: E402
+from web_page import explain_desktop_failure, run_page  # noqa: E402
 
 HASH = re.compile(r"^frame \d+ hash [0-9a-f]{16}$")
 # Per picture: the largest share of pixels allowed to differ by more than 24
@@ -44,6 +44,8 @@ PACKED_TOLERANCES = {"web-start-screen.png": (0.001, 0.5), "web-first-level.png"
 def desktop(runner, replay, *options):
     done = subprocess.run([runner, *options, replay], stdout=subprocess.PIPE,
                           stderr=subprocess.STDOUT, text=True, errors="replace")
+    if done.returncode != 0:
+        explain_desktop_failure(done.stdout)
     return done.returncode, done.stdout.splitlines()
 
 

@@ -159,3 +159,38 @@ TEST(LevelSceneHud, ThePauseScreensStandOverTheLevelDimmed) {
     game.taps({SDLK_DOWN, SDLK_RETURN});
     EXPECT_FALSE(scene.inMenu);
 }
+
+// The browser draws one picture for the passes a slow frame carried: the
+// HUD's ages and the heart's beat count those passes, so what the HUD shows
+// lasts as long in game time as on the desktop, which draws every pass.
+TEST(LevelSceneHud, APictureDrawnForSeveralPassesAgesTheHudByThemAll) {
+    SceneDriver game;
+    ASSERT_TRUE(game.start(openFloor()));
+    RYStatusRender& hud = game.scene->statusRender;
+    constexpr int32_t carried = 3;
+    game.drawEvery = carried;
+    hud.passesDrawn = carried;
+    game.newGame();
+    ASSERT_FALSE(game.scene->inMenu);
+    const int32_t titleStart = game.framesRun;
+    ASSERT_GE(hud.feedback.titleAge, 0) << "the level's title shows";
+    const float phase = hud.pulsePhase;
+    game.press(SDLK_c); // no red missiles: the red counter flashes
+    game.frame();
+    game.release(SDLK_c);
+    ASSERT_GT(hud.flashStrength(2), 0.0f);
+    game.tap(SDLK_MINUS);
+    ASSERT_GE(hud.volumeAge, 0);
+    // Drawn a third as often, each of them gone after its own passes.
+    game.frames(RYStatusRender::flashFrames + 2 * carried);
+    EXPECT_EQ(hud.flashStrength(2), 0.0f) << "the flash is over";
+    EXPECT_NEAR(hud.pulsePhase - phase,
+                hud.pulseSpeed * static_cast<float>(game.framesRun - titleStart), 0.5f)
+        << "the heart beats once a pass";
+    game.frames(RYStatusRender::volumeFrames - RYStatusRender::flashFrames);
+    EXPECT_EQ(hud.volumeAge, -1) << "the volume bar is gone";
+    game.frames(RYFeedbackOverlay::titleFrames - (game.framesRun - titleStart) - 2 * carried);
+    EXPECT_GE(hud.feedback.titleAge, 0) << "the title still shows just before its time";
+    game.frames(4 * carried);
+    EXPECT_EQ(hud.feedback.titleAge, -1) << "and is gone after it";
+}
