@@ -27,8 +27,9 @@
 #include "engine/text/QXHostPath.h"
 #include "game/RYGameEngine.h"
 #include "game/objects/RYGameObject.h"
-#include "game/scene/RYLevelScene.h"
 #include "game/replay/RYReplay.h"
+#include "game/scene/RYLevelScene.h"
+#include "game/tools/replay/RYReplayRunner.h"
 
 namespace {
 
@@ -65,20 +66,6 @@ void listObjects(int frame, const RYLevelScene& scene) {
                     onScreen(viewProjection, top).c_str(), object.boxMax.x, object.boxMax.z,
                     object.boxMax.y);
     }
-}
-
-void push(const RYReplayInput& input) {
-    SDL_Event event{};
-    if (input.kind == RYReplayInput::Quit) {
-        event.type = SDL_QUIT;
-    } else {
-        const bool down = input.kind == RYReplayInput::KeyDown;
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.type = event.type;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = static_cast<SDLKey>(input.sym);
-    }
-    SDL_PushEvent(&event);
 }
 
 } // namespace
@@ -121,7 +108,7 @@ int main(int argc, char** argv) {
     const int last = *frames.rbegin();
     for (int frame = 0; frame <= last; ++frame) {
         while (nextInput < replay.inputs.size() && replay.inputs[nextInput].frame <= frame)
-            push(replay.inputs[nextInput++]);
+            pushReplayInput(replay.inputs[nextInput++]);
         scene->input->pollEvents();
         if (scene->update() < 0) break;
         if (frames.count(frame)) listObjects(frame, *scene);
