@@ -41,6 +41,6 @@ trap 'rm -f "$out"' EXIT
 status=0
 run speed "$site" targets >"$out" || status=1
 grep -v '^ok: \(the page\|Enter\|F6\|level [0-9]*: [0-9]* stats\)' "$out" || true
-run first-picture "$site" >"$out" || status=1
+run first-picture "$site" targets >"$out" || status=1
 grep -v '^ok: at most\|^ok: .*asked for' "$out" || true
 exit $status

@@ -9,9 +9,11 @@
         a 7-core machine reaches: at least 57 passes and 15 presented frames
         a second. Those are a benchmark's, not the test's: a 2-core machine
         draws fewer pictures.
-    web_page_test.py first-picture SITE
+    web_page_test.py first-picture SITE [targets]
         The first picture on loopback and over an emulated 20 Mbit/s link
-        with 30 ms latency: within 5 s there; at most 12 MB before it.
+        with 30 ms latency, its time printed: at most 12 MB before it and
+        no music asked for until it shows. With "targets" also within 5 s
+        over the slow link (a benchmark's figure, as above).
     web_page_test.py fit SITE RUNNER SHOTS_REPLAY OUT
         The page at 640 x 480, 800 x 600 and 1920 x 1080: the whole canvas
         inside the window at the largest 4:3 size on whole pixels, the key
@@ -151,7 +153,11 @@ def site_bytes(site, names):
     return sum(os.path.getsize(os.path.join(site, n)) for n in names)
 
 
-def test_first_picture(site):
+def test_first_picture(site, targets=False):
+    """The page's first picture without waiting for the music. Its time is
+    printed; only with targets (scripts/bench-web.sh) is it held to the 5 s
+    target, since a timed bound would fail on a slower machine while the
+    bytes before the picture, checked always, are what the target rests on."""
     failures = Failures()
     # What the page fetches before its first picture: everything but the music.
     start_files = [n for n in os.listdir(site) if os.path.isfile(os.path.join(site, n))]
@@ -165,8 +171,11 @@ def test_first_picture(site):
         with Browser(site, throttle=throttle, console=False) as browser:
             wait_until(lambda: browser.evaluate("window.Module && Module.firstPictureMs"), 60)
             ms = browser.evaluate("window.Module && Module.firstPictureMs") or None
-            failures.check(ms is not None and ms <= limit,
-                           "first picture on %s after %s ms (limit %d)" % (name, ms, limit))
+            if targets:
+                failures.check(ms is not None and ms <= limit,
+                               "first picture on %s after %s ms (target %d)" % (name, ms, limit))
+            else:
+                failures.check(ms is not None, "first picture on %s after %s ms" % (name, ms))
             # The page does not wait for the music: no track is asked for
             # before the start screen shows.
             asked = browser.evaluate(
@@ -402,6 +411,8 @@ def main():
                 "fit": (test_fit, 4), "recovery": (test_recovery, 1), "package": (test_package, 4)}
     if sys.argv[1:2] == ["speed"] and sys.argv[3:] == ["targets"]:
         return test_speed(sys.argv[2], targets=True)
+    if sys.argv[1:2] == ["first-picture"] and sys.argv[3:] == ["targets"]:
+        return test_first_picture(sys.argv[2], targets=True)
     if len(sys.argv) >= 2 and sys.argv[1] in commands:
         test, arguments = commands[sys.argv[1]]
         if len(sys.argv) == 2 + arguments:
